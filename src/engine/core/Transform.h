@@ -1,0 +1,62 @@
+#pragma once
+// Position, rotation and scale of a scene object relative to its parent.
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+
+class GameObject;
+
+class Transform {
+ public:
+  explicit Transform(GameObject* owner) : owner_(owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  Vec3 localPosition{0.f};
+  Quat localRotation{1.f, 0.f, 0.f, 0.f};
+  Vec3 localScale{1.f};
+
+  GameObject* gameObject() const { return owner_; }
+  Transform* parent() const { return parent_; }
+  const std::vector<Transform*>& children() const { return children_; }
+  int childCount() const { return static_cast<int>(children_.size()); }
+  Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+  // Reparents; with worldPositionStays the world pose is kept, otherwise the local one.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+
+  Mat4 LocalMatrix() const;
+  Mat4 WorldMatrix() const;
+  Vec3 position() const;
+  void SetPosition(const Vec3& world);
+  Quat rotation() const;
+  void SetRotation(const Quat& world);
+  Vec3 eulerAngles() const { return ToEulerDeg(rotation()); }
+  void SetEulerAngles(const Vec3& deg) { SetRotation(EulerDeg(deg)); }
+  Vec3 localEulerAngles() const { return ToEulerDeg(localRotation); }
+  void SetLocalEulerAngles(const Vec3& deg) { localRotation = EulerDeg(deg); }
+  Vec3 lossyScale() const;
+
+  Vec3 forward() const { return rotation() * kForward; }
+  Vec3 right() const { return rotation() * kRight; }
+  Vec3 up() const { return rotation() * kUp; }
+  Vec3 TransformPoint(const Vec3& local) const;
+  Vec3 InverseTransformPoint(const Vec3& world) const;
+  Vec3 TransformDirection(const Vec3& local) const { return rotation() * local; }
+  // Turns +z towards the target point, keeping worldUp up.
+  void LookAt(const Vec3& target, const Vec3& worldUp = kUp);
+
+ private:
+  friend class GameObject;
+  friend class World;
+  void DetachFromParent();
+  GameObject* owner_;
+  Transform* parent_ = nullptr;
+  std::vector<Transform*> children_;
+};
+
+}  // namespace eng

@@ -1,0 +1,2 @@
+// Local service implementations live in this folder.
+namespace tt {}
