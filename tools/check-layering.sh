@@ -1,2 +1,34 @@
-#!/bin/sh
-exit 0
+#!/usr/bin/env bash
+# Keeps the include arrows of the source tree pointing down:
+#   engine/ knows no game folder and no game name; only its backend folders see SDL or GL;
+#   game folders never include SDL or GL; a bonus game never includes another bonus game;
+#   nothing but main.cpp includes scenes/.
+set -u
+src=${1:-$(dirname "$0")/../src}
+cd "$src" || exit 2
+fail=0
+report() { echo "layering: $1"; fail=1; }
+
+while IFS= read -r line; do report "engine includes a game folder: $line"; done < <(
+  grep -rnE '#include\s*"(core|services|trading|wealth|bonus|scenes)/' engine)
+
+while IFS= read -r line; do report "SDL/GL outside an engine backend: $line"; done < <(
+  grep -rnE '#include\s*[<"](SDL|GLES|EGL|GL/)' --include='*.h' --include='*.cpp' . |
+  grep -vE '^\./engine/(platform/sdl|render/gles3|render/null)/')
+
+while IFS= read -r line; do report "game name inside engine/: $line"; done < <(
+  grep -rniE 'ticker|tycoon' engine)
+
+if [ -d bonus ]; then
+  for dir in bonus/*/; do
+    game=$(basename "$dir")
+    while IFS= read -r line; do report "bonus/$game includes another bonus game: $line"; done < <(
+      grep -rnE '#include\s*"bonus/[^"/]+/' "$dir" | grep -v "\"bonus/$game/")
+  done
+fi
+
+while IFS= read -r line; do report "only main.cpp may include scenes/: $line"; done < <(
+  grep -rnE '#include\s*"scenes/' --include='*.h' --include='*.cpp' . | grep -vE '^\./(scenes/|main\.cpp)')
+
+[ $fail -eq 0 ] && echo "layering: ok"
+exit $fail
