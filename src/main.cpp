@@ -1,1 +1,27 @@
-int main() { return 0; }
+// Ticker Tycoon: picks the backends and hands the game's scenes to the app.
+#include "engine/app/App.h"
+#include "engine/app/BenchStats.h"
+#include "engine/platform/sdl/SdlAudioOutput.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+#include "engine/render/gles3/Gles3Renderer.h"
+#include "engine/render/null/NullRenderer.h"
+#include "scenes/GameScenes.h"
+
+int main(int argc, char** argv) {
+  const double start = eng::BenchStats::NowMs();
+  eng::AppBackends b;
+  b.platform = [] { return std::make_unique<eng::SdlPlatform>(); };
+  b.renderer = [](std::string& err) -> std::unique_ptr<eng::Renderer> {
+    auto r = std::make_unique<eng::Gles3Renderer>();
+    if (!r->Open(err)) return nullptr;
+    return r;
+  };
+  b.headlessRenderer = [](std::string&) -> std::unique_ptr<eng::Renderer> {
+    return std::make_unique<eng::NullRenderer>();
+  };
+  b.audio = [] { return std::make_unique<eng::SdlAudioOutput>(); };
+  b.dataDir = [](const std::string& org, const std::string& app) { return eng::DefaultDataDir(org, app); };
+  eng::App app({.org = "TickerTycoon", .name = "TickerTycoon", .title = "Ticker Tycoon", .setup = tt::SetupGame},
+               std::move(b));
+  return app.Main(argc, argv, start);
+}

@@ -19,6 +19,8 @@ class Renderer {
   // recreate every GPU object.
   virtual void ReleaseGpu() {}
   virtual bool RestoreGpu() { return true; }
+  // Waits until the GPU has finished the frame (startup timing, screenshots).
+  virtual void Finish() {}
   virtual const char* name() const = 0;
 };
 

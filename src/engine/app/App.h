@@ -1,0 +1,99 @@
+#pragma once
+// The program around a game: command line, data folder, preference store, backends, the frame
+// loop (windowed, offscreen or headless), test scripts, screenshots, widget listing and
+// benchmarks. main() makes one App, hands it the backends and the game's setup, and returns
+// what Main returns. No exception leaves Main.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/app/CommandLine.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioOutput.h"
+#include "engine/core/World.h"
+#include "engine/platform/Platform.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+
+class Input;
+class UISystem;
+
+// How the app reaches the host system; main.cpp picks them.
+struct AppBackends {
+  std::function<std::unique_ptr<Platform>()> platform;
+  // Called with a current GL context; on failure returns null and says why.
+  std::function<std::unique_ptr<Renderer>(std::string& err)> renderer;
+  // For --headless: draws nothing, measures text.
+  std::function<std::unique_ptr<Renderer>(std::string& err)> headlessRenderer;
+  std::function<std::unique_ptr<AudioOutput>()> audio;
+  std::function<std::string(const std::string& org, const std::string& app)> dataDir;
+};
+
+struct AppInfo {
+  std::string org = "Studio";
+  std::string name = "Game";
+  std::string title = "Game";
+  // Registers the game's scenes and loads the first one. Not called with --showcase.
+  std::function<void(class App&)> setup;
+};
+
+class App {
+ public:
+  App(AppInfo info, AppBackends backends);
+  ~App();
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // Flags of the game itself (e.g. a service mode); add them before Main.
+  CommandLine& commandLine() { return cli_; }
+  // Runs the whole program; returns the process exit code.
+  int Main(int argc, char** argv, double mainStartMs) noexcept;
+
+  World& world() { return *world_; }
+  PrefStore& prefs() { return prefs_; }
+  Audio& audio() { return audio_; }
+  const AppOptions& options() const { return opt_; }
+  const std::string& dataDir() const { return dataDir_; }
+  bool headless() const { return opt_.headless; }
+  // Ends the loop after the current frame.
+  void Quit() { quit_ = true; }
+  // Pixels of the surface the game is drawn on (the virtual one when headless).
+  int viewWidth() const { return viewW_; }
+  int viewHeight() const { return viewH_; }
+  // PNG of the last rendered frame; false (and a log line) when nothing was rendered.
+  bool Screenshot(const std::string& path);
+
+ private:
+  class Host;
+  int Run(int argc, char** argv, double mainStartMs);
+  bool PrepareDataDir(std::string& err);
+  bool OpenBackends(std::string& err);
+  void InstallSystems();
+  void HandleEvents();
+  void SetBackground(bool background);
+  void RenderFrame();
+  void PrintWidgets();
+
+  AppInfo info_;
+  AppBackends backends_;
+  CommandLine cli_;
+  AppOptions opt_;
+  std::string dataDir_;
+  PrefStore prefs_;
+  Audio audio_;
+  std::unique_ptr<AudioOutput> audioOut_;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<World> world_;
+  std::unique_ptr<struct FrameData> frame_;
+  Input* input_ = nullptr;
+  UISystem* ui_ = nullptr;
+  int viewW_ = 540, viewH_ = 960;
+  bool quit_ = false;
+  bool background_ = false;
+  bool rendered_ = false;  // a frame has been drawn since the GL state was (re)made
+};
+
+}  // namespace eng

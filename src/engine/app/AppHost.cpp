@@ -1,0 +1,94 @@
+#include "engine/app/AppHost.h"
+
+#include "engine/app/App.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/scene3d/Camera.h"
+
+namespace eng {
+
+std::string FormatWidgetLine(const WidgetInfo& w) {
+  std::string text = w.text;
+  for (auto& ch : text)
+    if (ch == '\n') ch = ' ';
+  return fmt::format("{}{} [{:.0f} {:.0f} {:.0f} {:.0f}]{}{}{}", std::string(static_cast<size_t>(w.depth) * 2, ' '),
+                     w.name, w.x, w.y, w.w, w.h, text.empty() ? "" : fmt::format(" \"{}\"", text),
+                     w.interactable ? " interactable" : "", w.worldCanvas ? " world" : "");
+}
+
+void AppHost::Send(int type, float x, float y) {
+  PlatformEvent e;
+  e.type = static_cast<PlatformEvent::Type>(type);
+  Vec2 px = ui_.DesignToPixels(Vec2(x, y));
+  e.x = px.x;
+  e.y = px.y;
+  e.pointerId = 1;  // scripted input is a finger
+  e.touch = true;
+  input_.Feed(e);
+}
+
+void AppHost::PointerDown(float x, float y) { Send(PlatformEvent::PointerDown, x, y); }
+void AppHost::PointerMove(float x, float y) { Send(PlatformEvent::PointerMove, x, y); }
+void AppHost::PointerUp(float x, float y) { Send(PlatformEvent::PointerUp, x, y); }
+
+bool AppHost::FindWidget(const std::string& name, WidgetProbe& out) {
+  WidgetInfo wi;
+  if (!ui_.FindWidget(name, wi)) return false;
+  out.visible = wi.visible;
+  out.x = wi.x;
+  out.y = wi.y;
+  out.w = wi.w;
+  out.h = wi.h;
+  out.text = wi.text;
+  out.interactable = wi.interactable;
+  return true;
+}
+
+bool AppHost::WorldObjectScreenPoint(const std::string& name, float& x, float& y, std::string& reason) {
+  GameObject* g = world_.Find(name, true);
+  if (!g) {
+    reason = "no such object";
+    return false;
+  }
+  if (!g->activeInHierarchy()) {
+    reason = "inactive";
+    return false;
+  }
+  Camera* cam = Camera::main();
+  if (!cam) {
+    reason = "no camera";
+    return false;
+  }
+  const int w = app_.viewWidth(), h = app_.viewHeight();
+  Vec3 p = cam->WorldToScreenPoint(g->transform.position(), w, h);
+  if (p.z <= 0) {
+    reason = "behind the camera";
+    return false;
+  }
+  if (p.x < 0 || p.y < 0 || p.x >= w || p.y >= h) {
+    reason = fmt::format("off screen at pixel {:.0f},{:.0f}", p.x, p.y);
+    return false;
+  }
+  Vec2 d = ui_.PixelsToDesign(Vec2(p.x, p.y));
+  x = d.x;
+  y = d.y;
+  return true;
+}
+
+std::string AppHost::CurrentSceneName() { return world_.SceneName(world_.activeScene()); }
+
+bool AppHost::GetPref(const std::string& key, std::string& value) {
+  if (!prefs_.HasKey(key)) return false;
+  // A string never equals this marker, so the marker means the key holds an int.
+  static const std::string kMarker = std::string("\x01int?\x02");
+  std::string s = prefs_.GetString(key, kMarker);
+  value = s == kMarker ? std::to_string(prefs_.GetInt(key, 0)) : s;
+  return true;
+}
+
+bool AppHost::Screenshot(const std::string& path) { return app_.Screenshot(path); }
+
+void AppHost::Log(const std::string& text) { eng::Log::Info("script: {}", text); }
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+#pragma once
+// One pointer model for mouse and touch. The app feeds platform (or scripted) events; at the
+// start of each frame they are turned into pointer state and delivered: first to the UI, and
+// when the UI does not take a press, to the collider under the pointer.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/System.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/platform/Platform.h"
+
+namespace eng {
+
+class Input : public System {
+ public:
+  // Queues an event for the next frame (pointer events in drawable pixels).
+  void Feed(const PlatformEvent& e);
+  // Size of the drawable the pixels refer to.
+  void SetViewport(int w, int h) {
+    viewW_ = w;
+    viewH_ = h;
+  }
+  int viewportW() const { return viewW_; }
+  int viewportH() const { return viewH_; }
+
+  // Pointer state of this frame.
+  bool pressedThisFrame() const { return pressed_; }
+  bool held() const { return held_; }
+  bool releasedThisFrame() const { return released_; }
+  Vec2 position() const { return pos_; }
+  // Object a press on the 3D world went down on (null when the UI took it or it hit nothing).
+  GameObject* pressedObject() const { return pressObj_.get(); }
+
+  void EarlyUpdate(World& w) override;
+  void OnSceneUnloaded(World&) override;
+
+ private:
+  void Down(World& w, const PlatformEvent& e);
+  void Move(World& w, const PlatformEvent& e);
+  void Up(World& w, const PlatformEvent& e);
+  GameObject* WorldTarget(World& w, Vec2 px) const;
+  void SetHover(GameObject* g, const PointerEvent& ev);
+  PointerEvent MakeEvent(const PlatformEvent& e) const;
+  template <class F>
+  static void Deliver(GameObject* g, F&& f);
+
+  std::vector<PlatformEvent> queue_;
+  int viewW_ = 540, viewH_ = 960;
+  bool pressed_ = false, held_ = false, released_ = false;
+  Vec2 pos_{0.f}, pressPos_{0.f};
+  int activePointer_ = -1;  // the one pointer we follow; other fingers are ignored
+  bool activeTouch_ = false;
+  bool uiHasPress_ = false;
+  ObjectRef pressObj_, hoverObj_;
+};
+
+}  // namespace eng

@@ -1,2 +1,0 @@
-// Local service implementations live in this folder.
-namespace tt {}
