@@ -16,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/FrameBuilder.h"
 #include "engine/render/Screenshot.h"
+#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Physics.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
@@ -110,6 +111,14 @@ void App::InstallSystems() {
   ui_ = w.AddSystem<UISystem>();
   ui_->SetTextProvider(&renderer_->text());
   ui_->SetViewport(viewW_, viewH_);
+  // World canvases are listed (and found by scripts) where the main camera shows them.
+  ui_->SetWorldProjector([this](Vec3 p, Vec2& px) {
+    Camera* cam = Camera::main();
+    if (!cam) return false;
+    Vec3 s = cam->WorldToScreenPoint(p, viewW_, viewH_);
+    px = Vec2(s.x, s.y);
+    return s.z > 0;
+  });
   w.AddSystem<Physics>();
   w.AddSystem<TweenManager>();
 }
@@ -275,6 +284,10 @@ int App::Run(int argc, char** argv, double mainStartMs) {
     if (opt_.seconds > 0 && world_->time.time >= opt_.seconds) quit_ = true;
   }
 
+  if (script && exitCode == 0 && script->status() == ScriptRunner::Status::Running) {
+    std::fprintf(stderr, "script line %d: the run ended before the script did\n", script->currentLine());
+    exitCode = 1;
+  }
   if (!opt_.screenshot.empty() && !Screenshot(opt_.screenshot) && exitCode == 0) exitCode = 1;
   if (opt_.listUi) PrintWidgets();
   if (opt_.benchFrames > 0) std::printf("%s\n", bench.Summary().c_str());

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/World.h"
+#include "engine/input/PointerEvent.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/BoxCollider.h"
 #include "engine/scene3d/Light.h"
@@ -39,6 +40,16 @@ class Counter : public Component {
   }
 };
 
+// Renames the title when its object is tapped in the 3D view.
+class TapToRename : public Component {
+ public:
+  Text* title = nullptr;
+  bool WantsPointer() const override { return true; }
+  void OnPointerClick(const PointerEvent&) override {
+    if (title) title->text = "Box tapped";
+  }
+};
+
 void Build(World& w) {
   // 3D: a box and a cylinder on a floor under a camera and a sun.
   GameObject* cam = w.Create("Main Camera");
@@ -62,13 +73,21 @@ void Build(World& w) {
   cyl->transform.localScale = {1.0f, 1.5f, 1.0f};
   cyl->AddComponent<Spin>(Vec3(0, -25, 0));
 
+  // A screen standing in the world: a canvas drawn onto a quad.
+  Canvas* sign = ui::MakeWorldCanvas(w, "ScreenCanvas", {600, 300}, 1.0f, {3.0f, 1.5f});
+  sign->transform().localPosition = {0, 1.4f, 2.5f};
+  ui::MakePanel(sign->gameObject(), "ScreenPanel", ui::Place::Fill(), Color::Hex(0x23324A), 30);
+  ui::MakeText(sign->gameObject(), "ScreenLabel", ui::Place::Fill(20, 20, 20, 20), "World canvas",
+               {.size = 64, .color = Color::Hex(0x2ECC71), .bold = true});
+
   // UI: a title, a grid of 24 cards, a tweened panel, a routine counter and a delayed label.
   Canvas* canvas = ui::MakeCanvas(w, "ShowcaseCanvas");
   GameObject* root = canvas->gameObject();
   Image* header = ui::MakePanel(root, "Header", ui::Place::TopBand(170, 40, 40), Color::White().WithAlpha(0.96f), 36);
   header->shadow = Image::Shadow{Color(0, 0, 0, 0.25f), Vec2(0, -10), 24};
-  ui::MakeText(header->gameObject(), "Title", ui::Place::Fill(30, 30, 10, 10), "Engine showcase",
-               {.size = 72, .color = Color::Hex(0x23324A), .bold = true});
+  Text* title = ui::MakeText(header->gameObject(), "Title", ui::Place::Fill(30, 30, 10, 10), "Engine showcase",
+                             {.size = 72, .color = Color::Hex(0x23324A), .bold = true});
+  box->AddComponent<TapToRename>()->title = title;
 
   for (int i = 0; i < 24; ++i) {
     int col = i % 4, row = i / 4;

@@ -1,0 +1,42 @@
+#pragma once
+// What a test script may do to the running app and ask of it. The app implements this
+// against the real engine; tests use a fake. Points and rects are design units, origin
+// top-left, y down.
+#include <string>
+
+namespace eng {
+
+// A widget as the script sees it.
+struct WidgetProbe {
+  bool visible = false;       // shown on screen: active, and not faded out or clipped away
+  float x = 0, y = 0;         // top-left corner of the on-screen rect
+  float w = 0, h = 0;         // size of the on-screen rect
+  std::string text;           // the label's text ("" for widgets without one)
+  bool interactable = false;  // a button that would react to a tap
+};
+
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+
+  // Pointer injection; each call is one event, delivered with the app's next frame.
+  virtual void PointerDown(float x, float y) = 0;
+  virtual void PointerMove(float x, float y) = 0;
+  virtual void PointerUp(float x, float y) = 0;
+
+  // Fills `out` and returns true when a widget with this name exists (hidden ones too).
+  virtual bool FindWidget(const std::string& name, WidgetProbe& out) = 0;
+  // The on-screen point of a scene object's projected centre. Returns false with a short
+  // `reason` when there is none (missing, inactive, behind the camera, off screen).
+  virtual bool WorldObjectScreenPoint(const std::string& name, float& x, float& y, std::string& reason) = 0;
+  // Name of the scene now loaded.
+  virtual std::string CurrentSceneName() = 0;
+  // The stored preference as text (ints in decimal). Returns false when the key is absent.
+  virtual bool GetPref(const std::string& key, std::string& value) = 0;
+  // Saves a screenshot of the latest frame. Returns false when it could not be written.
+  virtual bool Screenshot(const std::string& path) = 0;
+  // A `log` line of the script.
+  virtual void Log(const std::string& text) = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,187 @@
+#include "engine/app/ScriptRunner.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+
+// Summing 1/60 sixty times must count as one second.
+constexpr double kTimeSlack = 1e-6;
+
+std::string WidgetState(bool found, const WidgetProbe& p, const std::string& name) {
+  if (!found) return fmt::format("found no widget \"{}\"", name);
+  return fmt::format("found \"{}\" {}", name, p.visible ? "visible" : "hidden");
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands) : commands_(std::move(commands)) {}
+
+int ScriptRunner::currentLine() const { return started_ ? commands_[index_].line : 0; }
+
+ScriptRunner::Status ScriptRunner::Tick(ScriptHost& host, double unscaledDt) {
+  if (status_ != Status::Running) return status_;
+  const double dt = std::isfinite(unscaledDt) && unscaledDt > 0 ? unscaledDt : 0.0;
+  total_ += dt;
+  if (started_) cmdTime_ += dt;
+  for (;;) {
+    if (index_ >= commands_.size()) {
+      started_ = false;
+      return status_ = Status::Done;
+    }
+    const ScriptCommand& c = commands_[index_];
+    Step step;
+    if (!started_) {
+      started_ = true;
+      cmdTime_ = 0;
+      lastMoveSent_ = false;
+      Log::Debug("script line {}: {}", c.line, c.source);
+      step = Start(host, c);
+    } else {
+      step = Continue(host, c);
+    }
+    switch (step) {
+      case Step::Next:
+        ++index_;
+        started_ = false;
+        continue;
+      case Step::NextTick:
+        ++index_;
+        started_ = false;
+        return status_;
+      case Step::Stay:
+        return status_;
+      case Step::Fail:
+        return status_ = Status::Failed;
+    }
+  }
+}
+
+bool ScriptRunner::Elapsed(double seconds) const { return cmdTime_ + kTimeSlack >= seconds; }
+
+ScriptRunner::Step ScriptRunner::Fail(const ScriptCommand& c, const std::string& what) {
+  failure_ = fmt::format("script line {}: {}: {}", c.line, c.source, what);
+  return Step::Fail;
+}
+
+ScriptRunner::Step ScriptRunner::WaitFor(bool met, const ScriptCommand& c, const std::string& found) {
+  if (met) return Step::Next;
+  if (Elapsed(c.seconds)) return Fail(c, fmt::format("timed out after {:g} s: {}", c.seconds, found));
+  return Step::Stay;
+}
+
+bool ScriptRunner::WidgetCentre(ScriptHost& host, const ScriptCommand& c, float& x, float& y) {
+  WidgetProbe p;
+  const bool found = host.FindWidget(c.name, p);
+  if (!found || !p.visible) {
+    Fail(c, WidgetState(found, p, c.name));
+    return false;
+  }
+  x = p.x + p.w * 0.5f;
+  y = p.y + p.h * 0.5f;
+  return true;
+}
+
+ScriptRunner::Step ScriptRunner::Start(ScriptHost& host, const ScriptCommand& c) {
+  switch (c.op) {
+    case ScriptOp::Tap:
+    case ScriptOp::Hold:
+    case ScriptOp::Drag:
+      px_ = c.x;
+      py_ = c.y;
+      break;
+    case ScriptOp::TapUi:
+    case ScriptOp::HoldUi:
+      if (!WidgetCentre(host, c, px_, py_)) return Step::Fail;
+      break;
+    case ScriptOp::TapWorld: {
+      std::string reason;
+      if (!host.WorldObjectScreenPoint(c.name, px_, py_, reason))
+        return Fail(c,
+                    "found no screen point: " + (reason.empty() ? std::string("no reason given") : reason));
+      break;
+    }
+    default:
+      return Continue(host, c);  // the rest poll or check the same way on every tick
+  }
+  host.PointerDown(px_, py_);
+  return Step::Stay;
+}
+
+ScriptRunner::Step ScriptRunner::Continue(ScriptHost& host, const ScriptCommand& c) {
+  switch (c.op) {
+    case ScriptOp::Wait:
+      return Elapsed(c.seconds) ? Step::Next : Step::Stay;
+    case ScriptOp::WaitUntilScene: {
+      const std::string scene = host.CurrentSceneName();
+      return WaitFor(scene == c.name, c, fmt::format("found scene \"{}\"", scene));
+    }
+    case ScriptOp::WaitUntilVisible: {
+      WidgetProbe p;
+      const bool found = host.FindWidget(c.name, p);
+      return WaitFor(found && p.visible, c, WidgetState(found, p, c.name));
+    }
+    case ScriptOp::Tap:
+    case ScriptOp::TapUi:
+    case ScriptOp::TapWorld:
+      host.PointerUp(px_, py_);
+      return Step::NextTick;
+    case ScriptOp::Hold:
+    case ScriptOp::HoldUi:
+      if (!Elapsed(c.seconds)) return Step::Stay;
+      host.PointerUp(px_, py_);
+      return Step::NextTick;
+    case ScriptOp::Drag: {
+      if (lastMoveSent_) {
+        host.PointerUp(c.x2, c.y2);
+        return Step::NextTick;
+      }
+      lastMoveSent_ = Elapsed(c.seconds);
+      const float t = lastMoveSent_ ? 1.f : static_cast<float>(cmdTime_ / c.seconds);
+      host.PointerMove(c.x + (c.x2 - c.x) * t, c.y + (c.y2 - c.y) * t);
+      return Step::Stay;
+    }
+    default:
+      return Check(host, c);
+  }
+}
+
+ScriptRunner::Step ScriptRunner::Check(ScriptHost& host, const ScriptCommand& c) {
+  switch (c.op) {
+    case ScriptOp::ExpectPref: {
+      std::string value;
+      if (!host.GetPref(c.name, value))
+        return Fail(c, fmt::format("found nothing: pref \"{}\" is missing", c.name));
+      return value == c.text ? Step::Next : Fail(c, fmt::format("found \"{}\"", value));
+    }
+    case ScriptOp::ExpectText: {
+      WidgetProbe p;
+      if (!host.FindWidget(c.name, p)) return Fail(c, WidgetState(false, p, c.name));
+      return p.text == c.text ? Step::Next : Fail(c, fmt::format("found \"{}\"", p.text));
+    }
+    case ScriptOp::ExpectVisible:
+    case ScriptOp::ExpectHidden: {
+      WidgetProbe p;
+      const bool found = host.FindWidget(c.name, p);
+      const bool want = c.op == ScriptOp::ExpectVisible;
+      return found && p.visible == want ? Step::Next : Fail(c, WidgetState(found, p, c.name));
+    }
+    case ScriptOp::ExpectScene: {
+      const std::string scene = host.CurrentSceneName();
+      return scene == c.name ? Step::Next : Fail(c, fmt::format("found scene \"{}\"", scene));
+    }
+    case ScriptOp::Screenshot:
+      return host.Screenshot(c.name) ? Step::Next : Fail(c, fmt::format("could not write \"{}\"", c.name));
+    case ScriptOp::Log:
+      host.Log(c.text);
+      return Step::Next;
+    default:
+      return Fail(c, "internal: command has no check");
+  }
+}
+
+}  // namespace eng
