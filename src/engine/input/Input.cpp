@@ -1,7 +1,9 @@
 #include "engine/input/Input.h"
 
 #include "engine/core/World.h"
+#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Physics.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
 
 namespace eng {
@@ -42,6 +44,47 @@ GameObject* Input::WorldTarget(World& w, Vec2 px) const {
   return physics ? physics->PointerTarget(px, viewW_, viewH_) : nullptr;
 }
 
+namespace {
+void FindWorldCanvases(GameObject* g, std::vector<Canvas*>& out) {
+  if (!g->activeSelf() || g->destroyed()) return;
+  if (auto* c = g->GetComponent<Canvas>(); c && c->isWorld() && c->enabled()) out.push_back(c);
+  for (Transform* t : g->transform.children()) FindWorldCanvases(t->gameObject(), out);
+}
+}  // namespace
+
+Canvas* Input::CanvasUnder(World& w, Vec2 px, Vec2& canvasPoint) const {
+  Camera* cam = Camera::main();
+  if (!cam) return nullptr;
+  std::vector<Canvas*> canvases;
+  for (GameObject* r : w.roots()) FindWorldCanvases(r, canvases);
+  if (canvases.empty()) return nullptr;
+  Ray ray = cam->ScreenPointToRay(px, viewW_, viewH_);
+  RaycastHit hit;
+  float nearest = INFINITY;
+  if (Physics* ph = w.GetSystem<Physics>(); ph && ph->Raycast(ray, INFINITY, hit)) nearest = hit.distance;
+  Canvas* best = nullptr;
+  for (Canvas* c : canvases) {
+    Vec2 p;
+    if (!c->RayToCanvasPoint(ray.origin, ray.direction, p)) continue;
+    float d = glm::dot(c->CanvasToWorldPoint(p) - ray.origin, ray.direction);
+    if (d > 0 && d < nearest) {
+      nearest = d;
+      best = c;
+      canvasPoint = p;
+    }
+  }
+  return best;
+}
+
+bool Input::CanvasPoint(Vec2 px, Vec2& canvasPoint) const {
+  auto* c = static_cast<Canvas*>(nullptr);
+  if (GameObject* g = pressCanvas_.get()) c = g->GetComponent<Canvas>();
+  Camera* cam = Camera::main();
+  if (!c || !cam) return false;
+  Ray ray = cam->ScreenPointToRay(px, viewW_, viewH_);
+  return c->RayToCanvasPoint(ray.origin, ray.direction, canvasPoint);
+}
+
 void Input::SetHover(GameObject* g, const PointerEvent& ev) {
   GameObject* old = hoverObj_.get();
   if (old == g) return;
@@ -61,7 +104,17 @@ void Input::Down(World& w, const PlatformEvent& e) {
   UISystem* ui = w.GetSystem<UISystem>();
   uiHasPress_ = ui && ui->PointerDown(ev.position, e.pointerId);
   pressObj_ = ObjectRef();
+  pressCanvas_ = ObjectRef();
   if (uiHasPress_) return;
+  // A screen standing in the world (a world canvas) takes the press before what lies behind it.
+  Vec2 cp;
+  if (Canvas* c = ui ? CanvasUnder(w, ev.position, cp) : nullptr) {
+    if (ui->WorldCanvasPointerDown(c, cp, e.pointerId)) {
+      pressCanvas_ = ObjectRef(c->gameObject());
+      uiHasPress_ = true;
+      return;
+    }
+  }
   GameObject* target = WorldTarget(w, ev.position);
   pressObj_ = ObjectRef(target);
   ev.pressed = target;
@@ -75,7 +128,13 @@ void Input::Move(World& w, const PlatformEvent& e) {
   if (activePointer_ < 0 && e.touch) return;
   PointerEvent ev = MakeEvent(e);
   pos_ = ev.position;
-  if (UISystem* ui = w.GetSystem<UISystem>()) ui->PointerMove(ev.position, e.pointerId);
+  UISystem* ui = w.GetSystem<UISystem>();
+  if (GameObject* cg = pressCanvas_.get()) {
+    Vec2 cp;
+    if (ui && CanvasPoint(ev.position, cp)) ui->WorldCanvasPointerMove(cg->GetComponent<Canvas>(), cp, e.pointerId);
+    return;
+  }
+  if (ui) ui->PointerMove(ev.position, e.pointerId);
   if (uiHasPress_) return;
   SetHover(WorldTarget(w, ev.position), ev);
   if (GameObject* g = pressObj_.get()) Deliver(g, [&](Component* c) { c->OnDrag(ev); });
@@ -90,7 +149,15 @@ void Input::Up(World& w, const PlatformEvent& e) {
   activePointer_ = -1;
   if (uiHasPress_) {
     uiHasPress_ = false;
-    if (UISystem* ui = w.GetSystem<UISystem>()) ui->PointerUp(ev.position, e.pointerId);
+    UISystem* ui = w.GetSystem<UISystem>();
+    if (GameObject* cg = pressCanvas_.get()) {
+      Vec2 cp(-1e9f);  // released off the screen's plane: nowhere on the canvas
+      CanvasPoint(ev.position, cp);
+      if (ui) ui->WorldCanvasPointerUp(cg->GetComponent<Canvas>(), cp, e.pointerId);
+    } else if (ui) {
+      ui->PointerUp(ev.position, e.pointerId);
+    }
+    pressCanvas_ = ObjectRef();
     return;
   }
   GameObject* pressed = pressObj_.get();
@@ -120,6 +187,10 @@ void Input::OnSceneUnloaded(World&) {
   // Presses on the old scene's objects end with it.
   pressObj_ = ObjectRef();
   hoverObj_ = ObjectRef();
+  pressCanvas_ = ObjectRef();
+  uiHasPress_ = false;
+  activePointer_ = -1;
+  held_ = false;
 }
 
 }  // namespace eng

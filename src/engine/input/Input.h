@@ -39,6 +39,9 @@ class Input : public System {
   void Move(World& w, const PlatformEvent& e);
   void Up(World& w, const PlatformEvent& e);
   GameObject* WorldTarget(World& w, Vec2 px) const;
+  // The nearest world canvas the pointer ray meets before any collider, and where.
+  class Canvas* CanvasUnder(World& w, Vec2 px, Vec2& canvasPoint) const;
+  bool CanvasPoint(Vec2 px, Vec2& canvasPoint) const;
   void SetHover(GameObject* g, const PointerEvent& ev);
   PointerEvent MakeEvent(const PlatformEvent& e) const;
   template <class F>
@@ -52,6 +55,7 @@ class Input : public System {
   bool activeTouch_ = false;
   bool uiHasPress_ = false;
   ObjectRef pressObj_, hoverObj_;
+  ObjectRef pressCanvas_;  // the world canvas that took the press
 };
 
 }  // namespace eng
