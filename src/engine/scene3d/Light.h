@@ -1,0 +1,21 @@
+#pragma once
+// The scene's directional light: shines along its object's forward (+z) axis.
+#include "engine/core/Component.h"
+#include "engine/render/FrameData.h"
+#include "engine/render/Renderable.h"
+
+namespace eng {
+
+class Light : public Component, public Renderable {
+ public:
+  Color color = Color::White();
+  float intensity = 1;
+  Color ambient = Color(0.45f, 0.45f, 0.5f, 1);  // added to every lit surface
+
+  // The light as the renderer takes it.
+  LightData Data() const;
+  // Fills frame.light (the last light collected wins).
+  void Collect(FrameData& frame) override;
+};
+
+}  // namespace eng
