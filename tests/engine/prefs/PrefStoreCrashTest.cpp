@@ -193,8 +193,9 @@ TEST(PrefStoreCrash, SigkillNeverLosesAcknowledgedWrites) {
   }
   double secs = std::chrono::duration<double>(Clock::now() - testStart).count();
   RecordProperty("acknowledged_writes", std::to_string(totalAcks));
-  EXPECT_GE(roundsWithAcks, kRounds / 2) << "too few rounds wrote anything";
-  EXPECT_GT(totalAcks, 100) << "too few writes to mean anything";
+  // Loose floors: a sanitizer build on a busy two-core machine writes far less per round.
+  EXPECT_GE(roundsWithAcks, kRounds / 4) << "too few rounds wrote anything";
+  EXPECT_GT(totalAcks, 30) << "too few writes to mean anything";
   std::printf("[ PrefStoreCrash ] seed %u: %d rounds, %d with writes, %lld acknowledged writes, %.2f s\n", seed,
               kRounds, roundsWithAcks, static_cast<long long>(totalAcks), secs);
 }

@@ -1,0 +1,267 @@
+#include "engine/render/gles3/GlesUiPass.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstddef>
+
+#include "engine/core/Log.h"
+
+namespace eng {
+namespace {
+// One source, four programs: a draw only pays for the texture fetch and the shape test it
+// uses, which keeps plain quads and text on the rasteriser's cheap paths.
+const char* kVs = R"(
+in vec2 a_pos;
+in vec2 a_uv;
+in vec4 a_col;
+in vec2 a_local;
+in vec4 a_shape;
+uniform vec2 u_scale;
+uniform float u_z;
+out mediump vec4 v_col;
+#if TEXTURED
+out highp vec2 v_uv;
+#endif
+#if SHAPED
+out highp vec2 v_local;
+flat out highp vec4 v_shape;
+#endif
+void main() {
+  v_col = a_col;
+#if TEXTURED
+  v_uv = a_uv;
+#endif
+#if SHAPED
+  v_local = a_local;
+  v_shape = a_shape;
+#endif
+  gl_Position = vec4(a_pos * u_scale + vec2(-1.0, 1.0), u_z, 1.0);
+}
+)";
+
+// Texture x colour, then the rounded-rectangle coverage when the vertex carries a shape.
+const char* kFs = R"(
+precision mediump float;
+in mediump vec4 v_col;
+#if TEXTURED
+uniform sampler2D u_tex;
+in highp vec2 v_uv;
+#endif
+#if SHAPED
+in highp vec2 v_local;
+flat in highp vec4 v_shape;
+#endif
+out vec4 o_color;
+void main() {
+  vec4 c = v_col;
+#if TEXTURED
+  c *= texture(u_tex, v_uv);
+#endif
+#if SHAPED
+  if (v_shape.z >= 0.0) {
+    highp float r = min(v_shape.z, min(v_shape.x, v_shape.y));
+    highp vec2 q = abs(v_local) - v_shape.xy + r;
+    highp float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    float t = clamp(0.5 - d / max(v_shape.w, 0.0001), 0.0, 1.0);
+    c.a *= t * t * (3.0 - 2.0 * t);
+  }
+#endif
+  o_color = c;
+}
+)";
+
+// next draws the same way as cmd and starts where cmd (grown to count indices) ends.
+bool Continues(const UIDrawCmd& cmd, uint32_t count, const UIDrawCmd& next) {
+  return next.texture == cmd.texture && next.scissor == cmd.scissor &&
+         next.firstIndex == cmd.firstIndex + count &&
+         (!cmd.scissor || (next.sx == cmd.sx && next.sy == cmd.sy && next.sw == cmd.sw && next.sh == cmd.sh));
+}
+
+bool Drawable(const UIDrawCmd& cmd, size_t indices) {
+  return cmd.indexCount > 0 && size_t(cmd.firstIndex) + cmd.indexCount <= indices;
+}
+
+UIVertex Corner(float x, float y, const Color& c) {
+  return UIVertex{x, y, 0, 0, c.PackRGBA8(), 0, 0, 0, 0, -1, 0};
+}
+}  // namespace
+
+bool GlesUiPass::Create(std::string& err) {
+  if (ready()) return true;
+  for (int v = 0; v < kVariants; ++v) {
+    const std::string defines = fmt::format("#version 300 es\n#define TEXTURED {}\n#define SHAPED {}\n",
+                                            (v & kTextured) ? 1 : 0, (v & kShaped) ? 1 : 0);
+    GlProgram& p = programs_[v];
+    if (!p.Build("ui", (defines + kVs).c_str(), (defines + kFs).c_str(),
+                 {"a_pos", "a_uv", "a_col", "a_local", "a_shape"}, err)) {
+      Release();
+      return false;
+    }
+    uScale_[v] = p.Uniform("u_scale");
+    uZ_[v] = p.Uniform("u_z");
+    if (v & kTextured) {
+      glUseProgram(p.id());
+      glUniform1i(p.Uniform("u_tex"), 0);
+    }
+  }
+
+  glGenVertexArrays(1, &vao_);
+  glGenBuffers(1, &vbo_);
+  glGenBuffers(1, &ibo_);
+  glBindVertexArray(vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  BindVertexLayout();
+
+  glGenVertexArrays(1, &bgVao_);
+  glGenBuffers(1, &bgVbo_);
+  glBindVertexArray(bgVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, bgVbo_);
+  glBufferData(GL_ARRAY_BUFFER, 4 * sizeof(UIVertex), nullptr, GL_STATIC_DRAW);
+  BindVertexLayout();
+  glBindVertexArray(0);
+  bgValid_ = false;
+  return true;
+}
+
+void GlesUiPass::BindVertexLayout() {
+  const GLsizei stride = sizeof(UIVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(UIVertex, x));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(UIVertex, u));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(UIVertex, color));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(UIVertex, lx));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(UIVertex, hw));
+}
+
+void GlesUiPass::Release() {
+  for (GlProgram& p : programs_) p.Release();
+  GLuint buffers[] = {vbo_, ibo_, bgVbo_};
+  glDeleteBuffers(3, buffers);
+  GLuint arrays[] = {vao_, bgVao_};
+  glDeleteVertexArrays(2, arrays);
+  vao_ = vbo_ = ibo_ = bgVao_ = bgVbo_ = 0;
+  vboCapacity_ = iboCapacity_ = 0;
+  bgValid_ = false;
+}
+
+void GlesUiPass::Upload(GLuint buffer, GLenum target, const void* data, size_t bytes, size_t& capacity) {
+  glBindBuffer(target, buffer);
+  // Orphan the old storage so a draw still reading it never stalls this upload.
+  if (bytes > capacity) capacity = std::max(bytes + bytes / 2, size_t(16 * 1024));
+  glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+  glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+}
+
+int GlesUiPass::VariantOf(const UIBatch& batch, const UIDrawCmd& cmd) {
+  int v = cmd.texture != 0 ? kTextured : 0;
+  const uint32_t* idx = batch.indices.data() + cmd.firstIndex;
+  for (uint32_t i = 0; i < cmd.indexCount; ++i)
+    if (batch.vertices[idx[i]].radius >= 0) return v | kShaped;
+  return v;
+}
+
+void GlesUiPass::UseVariant(int variant, float scaleX, float scaleY, float z) {
+  glUseProgram(programs_[variant].id());
+  glUniform2f(uScale_[variant], scaleX, scaleY);
+  glUniform1f(uZ_[variant], z);
+}
+
+void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures) {
+  if (!ready() || batch.cmds.empty() || batch.indices.empty() || batch.vertices.empty()) return;
+  const uint32_t maxIndex = *std::max_element(batch.indices.begin(), batch.indices.end());
+  if (maxIndex >= batch.vertices.size()) {
+    if (!warnedBadBatch_)
+      Log::Error("ui batch skipped: index {} past {} vertices", maxIndex, batch.vertices.size());
+    warnedBadBatch_ = true;
+    return;
+  }
+  const float tw = float(batch.targetW > 0 ? batch.targetW : viewW);
+  const float th = float(batch.targetH > 0 ? batch.targetH : viewH);
+  const float sx = float(viewW) / tw, sy = float(viewH) / th;
+
+  glBindVertexArray(vao_);
+  Upload(vbo_, GL_ARRAY_BUFFER, batch.vertices.data(), batch.vertices.size() * sizeof(UIVertex),
+         vboCapacity_);
+  Upload(ibo_, GL_ELEMENT_ARRAY_BUFFER, batch.indices.data(), batch.indices.size() * sizeof(uint32_t),
+         iboCapacity_);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  // Alpha accumulates too, so a canvas texture keeps a usable (premultiplied) alpha.
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glActiveTexture(GL_TEXTURE0);
+
+  GLuint bound = 0;
+  int program = -1;
+  bool scissor = false;
+  const size_t n = batch.cmds.size(), indices = batch.indices.size();
+  for (size_t i = 0; i < n; ++i) {
+    const UIDrawCmd& cmd = batch.cmds[i];
+    if (!Drawable(cmd, indices)) continue;
+    GLuint tex = 0;
+    if (cmd.texture != 0 && (tex = textures(cmd.texture)) == 0) {
+      if (!warnedUnknownTexture_) Log::Warn("ui draw skipped: unknown texture {}", cmd.texture);
+      warnedUnknownTexture_ = true;
+      continue;
+    }
+    // Commands that continue each other with the same texture, clip and program become one draw.
+    const int variant = VariantOf(batch, cmd);
+    uint32_t count = cmd.indexCount;
+    while (i + 1 < n && Drawable(batch.cmds[i + 1], indices) && Continues(cmd, count, batch.cmds[i + 1]) &&
+           VariantOf(batch, batch.cmds[i + 1]) == variant)
+      count += batch.cmds[++i].indexCount;
+    if (variant != program) UseVariant(program = variant, 2.f / tw, -2.f / th, 0.f);
+    if (tex && tex != bound) glBindTexture(GL_TEXTURE_2D, bound = tex);
+    if (cmd.scissor != scissor) {
+      scissor = cmd.scissor;
+      scissor ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
+    }
+    if (scissor) {
+      // Top-left origin in batch pixels -> bottom-left origin in viewport pixels.
+      int x0 = int(float(cmd.sx) * sx + 0.5f), x1 = int(float(cmd.sx + cmd.sw) * sx + 0.5f);
+      int y0 = int(float(cmd.sy) * sy + 0.5f), y1 = int(float(cmd.sy + cmd.sh) * sy + 0.5f);
+      glScissor(x0, viewH - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+    }
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(size_t(cmd.firstIndex) * sizeof(uint32_t)));
+  }
+  if (scissor) glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+}
+
+void GlesUiPass::DrawGradient(const Color& top, const Color& bottom, bool behindDepth) {
+  if (!ready()) return;
+  glBindVertexArray(bgVao_);
+  if (!bgValid_ || !(top == bgTop_) || !(bottom == bgBottom_)) {
+    // Unit square, mapped to the whole viewport by u_scale.
+    const UIVertex quad[4] = {Corner(0, 0, top), Corner(1, 0, top), Corner(0, 1, bottom),
+                              Corner(1, 1, bottom)};
+    glBindBuffer(GL_ARRAY_BUFFER, bgVbo_);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+    bgTop_ = top;
+    bgBottom_ = bottom;
+    bgValid_ = true;
+  }
+  // At the far plane (z = 1) with LEQUAL, pixels already covered by geometry are skipped.
+  UseVariant(0, 2.f, -2.f, behindDepth ? 1.f : 0.f);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  if (behindDepth) {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+  } else {
+    glDisable(GL_DEPTH_TEST);
+  }
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBindVertexArray(0);
+}
+
+}  // namespace eng

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/render/GlesTestUtil.h"
+
+namespace eng::test {
+namespace {
+
+using GlesRenderer = GlesTest;
+
+const Color kBackground(0.9f, 0.9f, 0.9f);
+
+FrameData Flat(const Color& clear = kBackground) {
+  FrameData f;
+  f.clearColor = clear;
+  f.screenUI = ScreenBatch();
+  return f;
+}
+
+FrameData With3D(const Vec3& eye, const Vec3& target = Vec3(0.f)) {
+  FrameData f = Flat();
+  f.has3D = true;
+  f.camera = LookAt(eye, target);
+  return f;
+}
+
+TEST_F(GlesRenderer, ClearsToGradientUnderCameraElseToClearColour) {
+  FrameData f = With3D(Vec3(0, 0, -5));
+  f.camera.clearTop = Color::Hex(0xFF2000);
+  f.camera.clearBottom = Color::Hex(0x0020FF);
+  Shot s = Draw(f);
+  EXPECT_LE(MaxDiff(s.at(270, 0), Bytes(f.camera.clearTop)), 3);
+  EXPECT_LE(MaxDiff(s.at(270, kH - 1), Bytes(f.camera.clearBottom)), 3);
+  const Rgba mid = s.at(10, kH / 2);
+  EXPECT_NEAR(mid.r, 128, 6);
+  EXPECT_NEAR(mid.b, 128, 6);
+
+  f.camera.clearGradient = false;
+  f.clearColor = Color::Hex(0x10A040);
+  s = Draw(f);
+  EXPECT_LE(MaxDiff(s.at(270, 0), Bytes(f.clearColor)), 1);
+  EXPECT_LE(MaxDiff(s.at(270, kH - 1), Bytes(f.clearColor)), 1);
+
+  f.has3D = false;
+  f.camera.clearGradient = true;
+  s = Draw(f);
+  EXPECT_LE(MaxDiff(s.at(270, 0), Bytes(f.clearColor)), 1);
+}
+
+// Seen from above-right-front, the top, front (-z) and right (+x) faces are visible; each
+// must show its own Lambert shade, which also proves back faces are culled, not front ones.
+TEST_F(GlesRenderer, BoxFacesAreCulledDepthTestedAndLitPerFace) {
+  FrameData f = With3D(Vec3(2.5f, 3, -4));
+  f.light.direction = Vec3(0.3f, -1, 0.5f);
+  f.light.intensity = 0.8f;
+  f.light.ambient = Color(0.45f, 0.45f, 0.5f);
+  const Color red(0.6f, 0.1f, 0.1f);
+  MeshDraw box{UnitBox(), Mat4(1.f), red};
+  // A green box hidden behind the red one, listed first: depth, not order, decides.
+  MeshDraw hidden{UnitBox(),
+                  glm::translate(Mat4(1.f), Vec3(-0.1f, -0.1f, 1.2f)) * glm::scale(Mat4(1.f), Vec3(0.5f)),
+                  Color(0.1f, 0.8f, 0.1f)};
+  f.meshes = {hidden, box};
+  Shot s = Draw(f);
+
+  const Rgba centre = s.at(kW / 2, kH / 2);
+  EXPECT_GT(centre.r, centre.g + 40);
+  EXPECT_GT(centre.r, centre.b + 40);
+
+  const Vec3 toLight = -glm::normalize(f.light.direction);
+  struct Face {
+    const char* name;
+    Vec3 normal;
+  };
+  for (const Face& face : {Face{"top", {0, 1, 0}}, Face{"front", {0, 0, -1}}, Face{"right", {1, 0, 0}}}) {
+    SCOPED_TRACE(face.name);
+    const float shade = 0.45f + 0.8f * std::max(glm::dot(face.normal, toLight), 0.f);
+    const auto [x, y] = Project(f.camera, face.normal * 0.5f);
+    const Rgba got = s.at(x, y);
+    EXPECT_NEAR(got.r, Bytes(Color(red.r * shade, 0, 0)).r, 4);
+    EXPECT_LT(got.g, got.r);
+  }
+}
+
+TEST_F(GlesRenderer, MeshIsUploadedAgainWhenItsVersionChanges) {
+  FrameData f = With3D(Vec3(0, 0, -3));
+  auto mesh = UnitBox();
+  f.meshes = {MeshDraw{mesh, Mat4(1.f), Color::White(), 1.f}};
+  EXPECT_GT(Draw(f).at(kW / 2, kH / 2).r, 240);
+
+  auto edited = std::make_shared<Mesh>(*mesh);  // same id, next version, blue vertices
+  edited->version++;
+  for (Vertex3D& v : edited->vertices) v.color = Color(0, 0, 1).PackRGBA8();
+  f.meshes[0].mesh = edited;
+  const Rgba got = Draw(f).at(kW / 2, kH / 2);
+  EXPECT_LT(got.r, 10);
+  EXPECT_GT(got.b, 240);
+}
+
+// Two half-transparent quads listed near first: drawn back to front, the near red one ends
+// on top. The particle-style dynamic quad is wound the other way and still shows.
+TEST_F(GlesRenderer, BlendedDrawsGoBackToFrontOverOpaqueOnes) {
+  FrameData f = With3D(Vec3(0, 0, -4));
+  f.camera.clearGradient = false;
+  f.clearColor = Color::Black();
+  auto quad = UnitBox();
+  const auto at = [](float z) {
+    return glm::translate(Mat4(1.f), Vec3(0, 0, z)) * glm::scale(Mat4(1.f), Vec3(1, 1, 0.01f));
+  };
+  f.meshes = {MeshDraw{quad, at(-1), Color(1, 0, 0, 0.5f), 1.f, BlendMode::Alpha},
+              MeshDraw{quad, at(0), Color(0, 0, 1, 0.5f), 1.f, BlendMode::Alpha}};
+  Shot s = Draw(f);
+  const Rgba mixed = s.at(kW / 2, kH / 2);
+  EXPECT_NEAR(mixed.r, 128, 4);
+  EXPECT_NEAR(mixed.b, 64, 4);
+
+  f.meshes.clear();
+  DynamicDraw d;
+  const uint32_t green = Color(0, 1, 0, 0.5f).PackRGBA8();
+  for (Vec3 p : {Vec3(-1, -1, 0), Vec3(1, -1, 0), Vec3(1, 1, 0), Vec3(-1, 1, 0)})
+    d.vertices.push_back({p, Vec3(0.f), green});
+  d.indices = {0, 1, 2, 0, 2, 3};  // counter-clockwise on screen
+  f.dynamic = {d};
+  f.meshes = {MeshDraw{UnitBox(), glm::translate(Mat4(1.f), Vec3(0, 0, 1)), Color(1, 0, 0), 1.f}};
+  const Rgba over = Draw(f).at(kW / 2, kH / 2);
+  EXPECT_NEAR(over.r, 128, 4);
+  EXPECT_NEAR(over.g, 128, 4);
+}
+
+TEST_F(GlesRenderer, RoundedPanelWithSoftShadow) {
+  FrameData f = Flat();
+  const Color blue(0.2f, 0.4f, 1.f);
+  // The top edge sits on a pixel centre, so the 1 px softness shows there as half coverage.
+  AddRect(f.screenUI, 100, 110.5f, 300, 200, Color(0, 0, 0, 0.5f), 40, 24);  // shadow, 10 px lower
+  AddRect(f.screenUI, 100, 100.5f, 300, 200, blue, 40, 1);
+  Shot s = Draw(f);
+  const Rgba bg = Bytes(kBackground);
+  EXPECT_LE(MaxDiff(s.at(250, 200), Bytes(blue)), 2) << "centre";
+  EXPECT_LE(MaxDiff(s.at(102, 102), bg), 2) << "outside the rounded corner";
+  EXPECT_LE(MaxDiff(s.at(130, 130), Bytes(blue)), 2) << "inside the rounded corner";
+  EXPECT_LT(s.at(250, 304).r, bg.r - 40) << "shadow under the bottom edge";
+  EXPECT_GT(s.at(250, 316).r, s.at(250, 304).r) << "shadow fades out";
+  EXPECT_LE(MaxDiff(s.at(250, 330), bg), 1) << "beyond the shadow";
+  const Rgba edge = s.at(250, 100);
+  EXPECT_NEAR(edge.r, (Bytes(blue).r + bg.r) / 2, 12) << "antialiased edge";
+}
+
+TEST_F(GlesRenderer, ScissorClipsInTopLeftPixels) {
+  FrameData f = Flat();
+  AddRect(f.screenUI, 0, 0, kW, kH, Color(0, 1, 0));
+  UIDrawCmd& cmd = f.screenUI.cmds.back();
+  cmd.scissor = true;
+  cmd.sx = 100, cmd.sy = 200, cmd.sw = 50, cmd.sh = 60;
+  Shot s = Draw(f);
+  EXPECT_GT(s.at(120, 230).g, 250);
+  for (auto [x, y] : {std::pair{120, 190}, {120, 262}, {98, 230}, {152, 230}, {120, 730}})
+    EXPECT_LE(MaxDiff(s.at(x, y), Bytes(kBackground)), 1) << x << "," << y;
+}
+
+int CountNear(const Shot& s, int x0, int y0, int w, int h, const Rgba& want, int tolerance) {
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) n += MaxDiff(s.at(x, y), want) <= tolerance;
+  return n;
+}
+
+TEST_F(GlesRenderer, TextDrawsTintedGlyphsInItsRect) {
+  FrameData f = Flat(Color::Hex(0x202020));
+  TextImage hello = renderer().text().Get(TextKey{"Hello", 48});
+  TextImage euro = renderer().text().Get(TextKey{"€", 64, true});
+  ASSERT_NE(hello.texture, 0u);
+  ASSERT_NE(euro.texture, 0u);
+  AddRect(f.screenUI, 40, 400, float(hello.w), float(hello.h), Color::White(), -1, 0, hello.texture);
+  const Color gold = Color::Hex(0xFFC83D);
+  AddRect(f.screenUI, 300, 400, float(euro.w), float(euro.h), gold, -1, 0, euro.texture);
+  Shot s = Draw(f);
+  EXPECT_GT(CountNear(s, 40, 400, hello.w, hello.h, Rgba{255, 255, 255}, 30), 150);
+  EXPECT_GT(CountNear(s, 300, 400, euro.w, euro.h, Bytes(gold), 20), 100);
+  EXPECT_EQ(CountNear(s, 0, 300, kW, 90, Bytes(Color::Hex(0x202020)), 0), kW * 90)
+      << "nothing above the texts";
+}
+
+FrameData CanvasFrame(const Color& corner) {
+  FrameData f = With3D(Vec3(0, 0, -3));
+  WorldCanvasDraw c;
+  c.key = 7;
+  c.texW = c.texH = 128;
+  c.batch.targetW = c.batch.targetH = 128;
+  c.background = Color::White();
+  c.model = glm::scale(Mat4(1.f), Vec3(2, 2, 1));
+  AddRect(c.batch, 0, 0, 128, 128, Color(0, 0.8f, 0));
+  AddRect(c.batch, 0, 0, 64, 64, corner);  // the canvas's top-left quarter
+  f.worldCanvases = {c};
+  return f;
+}
+
+TEST_F(GlesRenderer, WorldCanvasShowsItsUiUprightAndRedrawsOnlyOnChange) {
+  FrameData f = CanvasFrame(Color(1, 0, 0));
+  const uint64_t before = renderer().canvasRedraws();
+  Shot s = Draw(f);
+  auto [gx, gy] = Project(f.camera, Vec3(0.5f, -0.5f, 0));
+  auto [rx, ry] = Project(f.camera, Vec3(-0.5f, 0.5f, 0));
+  EXPECT_LE(MaxDiff(s.at(gx, gy), Rgba{0, 204, 0}), 2) << "green body";
+  EXPECT_LE(MaxDiff(s.at(rx, ry), Rgba{255, 0, 0}), 2) << "red top-left corner, seen from the front";
+  EXPECT_LE(MaxDiff(s.at(5, 5), Bytes(f.camera.clearTop)), 3) << "gradient around the quad";
+  EXPECT_EQ(renderer().canvasRedraws(), before + 1);
+
+  Draw(f);
+  EXPECT_EQ(renderer().canvasRedraws(), before + 1) << "unchanged canvas is not drawn again";
+  f = CanvasFrame(Color(0, 0, 1));
+  s = Draw(f);
+  EXPECT_EQ(renderer().canvasRedraws(), before + 2);
+  EXPECT_GT(s.at(rx, ry).b, 250);
+}
+
+TEST_F(GlesRenderer, ReleaseAndRestoreRenderTheSamePixels) {
+  FrameData f = CanvasFrame(Color(1, 0.5f, 0));
+  f.meshes = {MeshDraw{UnitBox(), glm::translate(Mat4(1.f), Vec3(0.8f, 1.2f, -1)), Color(0.9f, 0.3f, 0.2f)}};
+  TextImage label = renderer().text().Get(TextKey{"Score 1,234 ¥", 40});
+  AddRect(f.screenUI, 60, 80, 420, 90, Color(1, 1, 1, 0.96f), 36, 1);
+  AddRect(f.screenUI, 80, 100, float(label.w), float(label.h), Color::Hex(0x23324A), -1, 0, label.texture);
+  const Shot before = Draw(f);
+
+  renderer().ReleaseGpu();
+  EXPECT_TRUE(renderer().released());
+  EXPECT_EQ(renderer().cachedMeshes(), 0u);
+  std::vector<uint8_t> px;
+  int w, h;
+  EXPECT_FALSE(renderer().ReadPixels(px, w, h));
+  renderer().Render(f, kW, kH);  // while released: draws nothing, must not crash
+  ASSERT_TRUE(renderer().RestoreGpu());
+  const Shot after = Draw(f);  // same frame, same (now stale) text id
+  ASSERT_EQ(after.px.size(), before.px.size());
+  int differing = 0;
+  for (size_t i = 0; i < before.px.size(); ++i) differing += before.px[i] != after.px[i];
+  EXPECT_EQ(differing, 0);
+}
+
+TEST_F(GlesRenderer, ReadPixelsReturnsOpaqueTopDownRows) {
+  FrameData f = Flat(Color::Black());
+  AddRect(f.screenUI, 0, 0, kW, 10, Color(1, 0, 0, 0.5f));
+  Shot s = Draw(f);
+  EXPECT_EQ(s.w, kW);
+  EXPECT_EQ(s.h, kH);
+  EXPECT_NEAR(s.at(0, 0).r, 128, 2);
+  EXPECT_EQ(s.at(0, 0).a, 255);
+  EXPECT_EQ(s.at(0, kH - 1).r, 0);
+}
+
+}  // namespace
+}  // namespace eng::test
