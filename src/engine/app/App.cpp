@@ -218,7 +218,7 @@ int App::Run(int argc, char** argv, double mainStartMs) {
     return 1;
   }
   Log::SetFile((fs::path(dataDir_) / "log.txt").string());
-  if (!prefs_.Open(dataDir_)) {
+  if (!prefs_.Open(dataDir_, /*deferBackup=*/true)) {
     std::fprintf(stderr, "cannot open the preference store in %s\n", dataDir_.c_str());
     return 1;
   }
@@ -280,6 +280,7 @@ int App::Run(int argc, char** argv, double mainStartMs) {
       }
       if (bench.frames() >= opt_.benchFrames) quit_ = true;
     }
+    if (frames == 1) prefs_.RefreshBackup();  // after the first frame: the copy syncs to disk
     if (opt_.frames > 0 && frames >= opt_.frames) quit_ = true;
     if (opt_.seconds > 0 && world_->time.time >= opt_.seconds) quit_ = true;
   }

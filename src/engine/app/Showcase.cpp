@@ -55,14 +55,17 @@ void Build(World& w) {
   GameObject* cam = w.Create("Main Camera");
   auto* camera = cam->AddComponent<Camera>();
   camera->fieldOfView = 50;
+  camera->clearGradient = false;  // a plain sky: the showcase measures the engine, not the backdrop
   cam->transform.localPosition = {0, 4.0f, -10.0f};
   cam->transform.LookAt({0, 2.2f, 0});
   GameObject* sun = w.Create("Sun");
   sun->AddComponent<Light>()->intensity = 1.0f;
   sun->transform.SetLocalEulerAngles({50, 30, 0});
 
-  GameObject* floor = MakePrimitive(w, "Floor", PrimitiveKind::Plane, Color::Hex(0xB98A5E));
-  floor->transform.localScale = {8, 1, 8};
+  // A low round stage under the two shapes.
+  GameObject* stage = MakePrimitive(w, "Stage", PrimitiveKind::Cylinder, Color::Hex(0xB98A5E));
+  stage->transform.localPosition = {0, -0.1f, 0.2f};
+  stage->transform.localScale = {5.2f, 0.2f, 2.6f};
   GameObject* box = MakePrimitive(w, "Box", PrimitiveKind::RoundedBox, Color::Hex(0xFFC83D));
   box->transform.localPosition = {-1.2f, 0.6f, 0};
   box->transform.localScale = Vec3(1.2f);
@@ -74,28 +77,29 @@ void Build(World& w) {
   cyl->AddComponent<Spin>(Vec3(0, -25, 0));
 
   // A screen standing in the world: a canvas drawn onto a quad.
-  Canvas* sign = ui::MakeWorldCanvas(w, "ScreenCanvas", {600, 300}, 1.0f, {3.0f, 1.5f});
-  sign->transform().localPosition = {0, 1.4f, 2.5f};
-  ui::MakePanel(sign->gameObject(), "ScreenPanel", ui::Place::Fill(), Color::Hex(0x23324A), 30);
-  ui::MakeText(sign->gameObject(), "ScreenLabel", ui::Place::Fill(20, 20, 20, 20), "World canvas",
-               {.size = 64, .color = Color::Hex(0x2ECC71), .bold = true});
+  Canvas* sign = ui::MakeWorldCanvas(w, "ScreenCanvas", {400, 160}, 1.0f, {1.6f, 0.64f});
+  sign->transform().localPosition = {0, 2.2f, 1.5f};
+  ui::MakePanel(sign->gameObject(), "ScreenPanel", ui::Place::Fill(), Color::Hex(0x23324A), 24);
+  ui::MakeText(sign->gameObject(), "ScreenLabel", ui::Place::Fill(16, 16, 16, 16), "World canvas",
+               {.size = 48, .color = Color::Hex(0x2ECC71), .bold = true});
 
-  // UI: a title, a grid of 24 cards, a tweened panel, a routine counter and a delayed label.
+  // UI: a title, 30 labelled chips, a tweened panel, a routine counter and a delayed label.
   Canvas* canvas = ui::MakeCanvas(w, "ShowcaseCanvas");
   GameObject* root = canvas->gameObject();
-  Image* header = ui::MakePanel(root, "Header", ui::Place::TopBand(170, 40, 40), Color::White().WithAlpha(0.96f), 36);
-  header->shadow = Image::Shadow{Color(0, 0, 0, 0.25f), Vec2(0, -10), 24};
-  Text* title = ui::MakeText(header->gameObject(), "Title", ui::Place::Fill(30, 30, 10, 10), "Engine showcase",
-                             {.size = 72, .color = Color::Hex(0x23324A), .bold = true});
+  Image* header = ui::MakePanel(root, "Header", ui::Place::At(ui::kTop, {0, -40}, {760, 130}),
+                                Color::White().WithAlpha(0.96f), 36);
+  Text* title = ui::MakeText(header->gameObject(), "Title", ui::Place::Fill(20, 20, 8, 8), "Engine showcase",
+                             {.size = 64, .color = Color::Hex(0x23324A), .bold = true});
   box->AddComponent<TapToRename>()->title = title;
 
-  for (int i = 0; i < 24; ++i) {
-    int col = i % 4, row = i / 4;
-    Vec2 pos{60.f + col * 245.f, -250.f - row * 120.f};
+  static const char* kValues[] = {"$1.2K", "$35", "$980", "$4.5M", "$12K", "$7.1B"};
+  for (int i = 0; i < 30; ++i) {
+    int col = i % 5, row = i / 5;
+    Vec2 pos{90.f + col * 184.f, -200.f - row * 84.f};
     Color c = (i % 3 == 0) ? Color::Hex(0x2ECC71) : (i % 3 == 1) ? Color::Hex(0x3D8BFD) : Color::Hex(0xF7931A);
-    Image* card = ui::MakePanel(root, fmt::format("Card{}", i), ui::Place::At(ui::kTopLeft, pos, {225, 100}), c, 24);
-    ui::MakeText(card->gameObject(), "Label", ui::Place::Fill(8, 8, 4, 4), fmt::format("Item {}", i + 1),
-                 {.size = 40, .color = Color::White(), .bold = true});
+    Image* chip = ui::MakePanel(root, fmt::format("Card{}", i), ui::Place::At(ui::kTopLeft, pos, {168, 66}), c, 22);
+    ui::MakeText(chip->gameObject(), "Label", ui::Place::Fill(6, 6, 2, 2), kValues[i % 6],
+                 {.size = 38, .color = Color::White(), .bold = true});
   }
 
   Image* mover = ui::MakePanel(root, "TweenPanel", ui::Place::At(ui::kBottom, {-300, 420}, {360, 120}),

@@ -44,7 +44,7 @@ int ExecFixed(sqlite3* db, const char* sql, std::string* firstColumn = nullptr) 
 
 PrefStore::~PrefStore() { Close(); }
 
-bool PrefStore::Open(const std::string& dataDir) {
+bool PrefStore::Open(const std::string& dataDir, bool deferBackup) {
   Close();
   std::string why;
   if (!prefs::PrepareDir(dataDir, &why)) {
@@ -125,7 +125,8 @@ bool PrefStore::Open(const std::string& dataDir) {
     return false;
   }
   fileBacked_ = true;
-  if (verified) RefreshBackup();
+  backupPending_ = verified;
+  if (!deferBackup) RefreshBackup();
   return true;
 }
 
@@ -230,6 +231,8 @@ bool PrefStore::LoadCache() {
 }
 
 void PrefStore::RefreshBackup() {
+  if (!backupPending_ || !db_) return;
+  backupPending_ = false;
   std::string why;
   if (!prefs::BackupTo(db_, path_ + ".bak", &why)) {
     Log::Warn("prefs: could not refresh the backup of {} ({})", path_, why);

@@ -40,7 +40,11 @@ class PrefStore {
   // Opens (creating if needed) `<dataDir>/prefs.sqlite3`. Returns false and logs one error
   // line when the folder can't be created or written; the store then still works, in memory
   // only (Set* return false).
-  bool Open(const std::string& dataDir);
+  // With deferBackup the backup refresh waits for RefreshBackup(), so a game can show its first
+  // frame before the copy (and its disk syncs) is made.
+  bool Open(const std::string& dataDir, bool deferBackup = false);
+  // Refreshes the backup if Open deferred it; does nothing otherwise.
+  void RefreshBackup();
   // A store that lives in memory only (for tests). Set* return true.
   bool OpenInMemory();
   // Writes pending changes (best effort), closes the file and clears the cache.
@@ -85,7 +89,6 @@ class PrefStore {
   bool OpenConnection(const std::string& file, bool inMemory, std::string* why);
   void CloseConnection();
   bool LoadCache();
-  void RefreshBackup();
   void ReportWriteFailure(const std::string& what);
 
   sqlite3* db_ = nullptr;
@@ -108,6 +111,7 @@ class PrefStore {
   bool fullRewrite_ = false;  // the file was lost/replaced: write the whole cache
   bool failing_ = false;      // in a failure streak (logged once)
   bool checkpointDue_ = false;
+  bool backupPending_ = false;  // verified at Open, copy not made yet
 };
 
 }  // namespace eng

@@ -239,6 +239,26 @@ TEST(PrefStoreFile, BackupIsRefreshedAtStartup) {
   EXPECT_EQ(s.GetInt("a", 0), 2);
 }
 
+TEST(PrefStoreFile, DeferredBackupWaitsForRefreshAndHoldsTheStateOfOpen) {
+  TempDir dir;
+  {
+    PrefStore s;
+    ASSERT_TRUE(s.Open(dir.path()));
+    ASSERT_TRUE(s.SetInt("a", 1));
+  }
+  PrefStore s;
+  ASSERT_TRUE(s.Open(dir.path(), /*deferBackup=*/true));
+  EXPECT_FALSE(fs::exists(dir / "prefs.sqlite3.bak"));
+  ASSERT_TRUE(s.SetInt("a", 5));
+  s.RefreshBackup();
+  ASSERT_TRUE(fs::exists(dir / "prefs.sqlite3.bak"));
+  // The copy is of the verified store (plus what was written since), never of a damaged one.
+  EXPECT_EQ(RawQuery(dir / "prefs.sqlite3.bak", "SELECT value FROM prefs WHERE key='a'"), "5");
+  ASSERT_TRUE(s.SetInt("a", 6));
+  s.RefreshBackup();  // only once per Open
+  EXPECT_EQ(RawQuery(dir / "prefs.sqlite3.bak", "SELECT value FROM prefs WHERE key='a'"), "5");
+}
+
 TEST(PrefStoreFile, SaveIsCheapAndSafeToCallOften) {
   TempDir dir;
   PrefStore s;
