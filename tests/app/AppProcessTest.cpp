@@ -38,7 +38,7 @@ TEST(AppProcess, StartUpFailuresGiveOneClearLineAndANonZeroExit) {
       {"unwritable data folder", "--headless --frames 1 --data-dir /dev/null/sub", "", "cannot write to the data folder"},
       {"no display", "--frames 1 --data-dir " + FreshDir("nodisplay"), "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
        "no display"},
-      {"no font", "--offscreen --frames 1 --data-dir " + FreshDir("nofont"), "TT_FONT_DIR=/nonexistent", "no font"},
+      {"no font", "--offscreen --frames 1 --data-dir " + FreshDir("nofont"), "ENGINE_FONT_DIR=/nonexistent", "no font"},
   };
   for (auto& c : cases) {
     auto r = RunGame(c.args, c.env);

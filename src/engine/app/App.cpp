@@ -175,6 +175,9 @@ void App::RenderFrame() {
 bool App::Screenshot(const std::string& path) {
   std::vector<uint8_t> rgba;
   int w = 0, h = 0;
+  // The back buffer is undefined after a swap on a real window: draw the last frame again
+  // and read it before any swap.
+  if (renderer_ && rendered_) renderer_->Render(*frame_, viewW_, viewH_);
   if (!renderer_ || !rendered_ || !renderer_->ReadPixels(rgba, w, h)) {
     Log::Error("screenshot {}: nothing rendered{}", path, opt_.headless ? " (--headless draws nothing; use --offscreen)" : "");
     return false;

@@ -87,7 +87,8 @@ struct LightData {
 struct CameraData {
   Mat4 view{1.f}, proj{1.f};
   Vec3 position{0.f};
-  Color clearTop = Color::Hex(0x7EC8F2), clearBottom = Color::Hex(0xC9ECFF);  // vertical gradient
+  // Vertical gradient behind the scene; without clearGradient the top colour fills it.
+  Color clearTop = Color::Hex(0x7EC8F2), clearBottom = Color::Hex(0xC9ECFF);
   bool clearGradient = true;
 };
 

@@ -34,11 +34,13 @@ TEST_F(GlesRenderer, ClearsToGradientUnderCameraElseToClearColour) {
   EXPECT_NEAR(mid.r, 128, 6);
   EXPECT_NEAR(mid.b, 128, 6);
 
+  // A camera without a gradient fills with its top colour, top to bottom.
   f.camera.clearGradient = false;
-  f.clearColor = Color::Hex(0x10A040);
+  f.camera.clearTop = Color::Hex(0x10A040);
   s = Draw(f);
-  EXPECT_LE(MaxDiff(s.at(270, 0), Bytes(f.clearColor)), 1);
-  EXPECT_LE(MaxDiff(s.at(270, kH - 1), Bytes(f.clearColor)), 1);
+  EXPECT_LE(MaxDiff(s.at(270, 0), Bytes(f.camera.clearTop)), 1);
+  EXPECT_LE(MaxDiff(s.at(270, kH - 1), Bytes(f.camera.clearTop)), 1);
+  f.clearColor = Color::Hex(0x10A040);
 
   f.has3D = false;
   f.camera.clearGradient = true;
@@ -101,7 +103,7 @@ TEST_F(GlesRenderer, MeshIsUploadedAgainWhenItsVersionChanges) {
 TEST_F(GlesRenderer, BlendedDrawsGoBackToFrontOverOpaqueOnes) {
   FrameData f = With3D(Vec3(0, 0, -4));
   f.camera.clearGradient = false;
-  f.clearColor = Color::Black();
+  f.camera.clearTop = Color::Black();
   auto quad = UnitBox();
   const auto at = [](float z) {
     return glm::translate(Mat4(1.f), Vec3(0, 0, z)) * glm::scale(Mat4(1.f), Vec3(1, 1, 0.01f));

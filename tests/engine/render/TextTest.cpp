@@ -39,7 +39,7 @@ class TextFonts : public ::testing::Test {
  protected:
   void SetUp() override {
     Log::SetQuiet(true);
-    ScopedEnv noOverride("TT_FONT_DIR", nullptr);
+    ScopedEnv noOverride("ENGINE_FONT_DIR", nullptr);
     std::string err;
     ASSERT_TRUE(fonts.Open(err)) << err;
   }
@@ -126,11 +126,11 @@ TEST(TextFontSearch, OverrideFolderIsUsedOrReportedMissing) {
   Log::SetQuiet(true);
   EmptyDir empty;
   {
-    ScopedEnv env("TT_FONT_DIR", empty.path.c_str());
+    ScopedEnv env("ENGINE_FONT_DIR", empty.path.c_str());
     TtfFonts fonts;
     std::string err;
     EXPECT_FALSE(fonts.Open(err));
-    EXPECT_NE(err.find("TT_FONT_DIR"), std::string::npos) << err;
+    EXPECT_NE(err.find("ENGINE_FONT_DIR"), std::string::npos) << err;
     EXPECT_NE(err.find(empty.path.string()), std::string::npos) << err;
     EXPECT_EQ(err.find('\n'), std::string::npos);
   }
@@ -141,7 +141,7 @@ TEST(TextFontSearch, OverrideFolderIsUsedOrReportedMissing) {
   const fs::path ttf = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
   if (!fs::exists(ttf)) GTEST_SKIP() << "DejaVu is not installed";
   fs::copy_file(ttf, empty.path / "DejaVuSans.ttf");
-  ScopedEnv env("TT_FONT_DIR", empty.path.c_str());
+  ScopedEnv env("ENGINE_FONT_DIR", empty.path.c_str());
   TtfFonts fromEnv;
   ASSERT_TRUE(fromEnv.Open(err)) << err;
   EXPECT_EQ(fromEnv.regularPath(), (empty.path / "DejaVuSans.ttf").string());
@@ -178,7 +178,7 @@ TEST(TextNull, EstimatesWithoutAFontAndMeasuresWithOne) {
   }
 
   Log::SetQuiet(true);
-  ScopedEnv noOverride("TT_FONT_DIR", nullptr);
+  ScopedEnv noOverride("ENGINE_FONT_DIR", nullptr);
   NullTextProvider measuring;
   TtfFonts fonts;
   std::string err;

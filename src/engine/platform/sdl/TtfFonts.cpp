@@ -84,10 +84,10 @@ bool TtfFonts::Open(std::string& err) {
   std::string dir = dir_;
   std::string origin = "font folder";
   if (dir.empty()) {
-    const char* env = std::getenv("TT_FONT_DIR");
+    const char* env = std::getenv("ENGINE_FONT_DIR");
     if (env && *env) {
       dir = env;
-      origin = "TT_FONT_DIR";
+      origin = "ENGINE_FONT_DIR";
     }
   }
   for (const auto& [regular, bold] : Candidates(dir)) {
@@ -98,7 +98,7 @@ bool TtfFonts::Open(std::string& err) {
   }
   if (regular_.empty()) {
     err = dir.empty() ? "no font found: tried DejaVuSans.ttf, NotoSans, Roboto, LiberationSans in the system "
-                        "font folders (install fonts-dejavu-core, or set TT_FONT_DIR)"
+                        "font folders (install fonts-dejavu-core, or set ENGINE_FONT_DIR)"
                       : fmt::format(
                             "no font found in {} {}: expected a .ttf file or a folder with DejaVuSans.ttf, "
                             "NotoSans-Regular.ttf, Roboto-Regular.ttf or LiberationSans-Regular.ttf",

@@ -20,7 +20,7 @@ class TtfFonts {
   static constexpr int kMinPixelSize = 1, kMaxPixelSize = 512;
 
   // fontDir: a folder (or one .ttf file) to take the fonts from. Empty: the folder in the
-  // environment variable TT_FONT_DIR, else the system path list.
+  // environment variable ENGINE_FONT_DIR, else the system path list.
   explicit TtfFonts(std::string fontDir = "");
   TtfFonts(const TtfFonts&) = delete;
   TtfFonts& operator=(const TtfFonts&) = delete;

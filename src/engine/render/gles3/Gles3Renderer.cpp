@@ -57,7 +57,8 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   const bool gradient = frame.has3D && frame.camera.clearGradient;
-  const Color& c = gradient ? frame.camera.clearTop : frame.clearColor;
+  // A camera without a gradient clears to its top colour.
+  const Color& c = frame.has3D ? frame.camera.clearTop : frame.clearColor;
   glClearColor(c.r, c.g, c.b, 1.f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (frame.has3D) {

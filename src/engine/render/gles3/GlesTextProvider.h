@@ -24,7 +24,7 @@ class GlesTextProvider final : public TextProvider {
   static constexpr uint64_t kIdleFrames = 120;  // dropped after this many frames unused
   static constexpr size_t kMaxBytes = 24u << 20;
 
-  // fontDir as for TtfFonts: empty = TT_FONT_DIR, then the system fonts.
+  // fontDir as for TtfFonts: empty = ENGINE_FONT_DIR, then the system fonts.
   explicit GlesTextProvider(std::string fontDir = "") : fonts_(std::move(fontDir)) {}
   GlesTextProvider(const GlesTextProvider&) = delete;
   GlesTextProvider& operator=(const GlesTextProvider&) = delete;
