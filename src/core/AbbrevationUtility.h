@@ -1,0 +1,47 @@
+#pragma once
+// Short texts for amounts: 12345 -> "12.3K", 1234567890 -> "1.2B". Every money, price, profit,
+// rent and reward label goes through AbbreviateNumber, often every frame, so it allocates
+// nothing beyond the returned string and makes no locale or stream calls.
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tt {
+
+class AbbrevationUtility {
+ public:
+  struct Abbrevation {
+    double threshold;
+    std::string_view suffix;
+  };
+  // Thresholds and their suffixes, ascending.
+  static constexpr std::array<Abbrevation, 12> abbrevations{{
+      {1e3, "K"},
+      {1e6, "M"},
+      {1e9, "B"},
+      {1e12, "T"},
+      {1e15, "Qd"},
+      {1e18, "Qt"},
+      {1e21, "Sx"},
+      {1e24, "Sp"},
+      {1e27, "Oc"},
+      {1e30, "No"},
+      {1e33, "De"},
+      {1e36, "Un"},
+  }};
+
+  // The short text of `number`: a rounded mantissa and the suffix of the largest threshold
+  // not above |number| (chosen before rounding, so 999999 is "1000K"), or the number itself
+  // rounded to a whole below 1000. Decimals: 2 in (1e3, 1e4) and (1e6, 1e7), 1 in (1e4, 1e5)
+  // and above 1e7, else 0 (negative numbers always 0). NaN and infinities read "NaN",
+  // "Infinity" and "-Infinity".
+  static std::string AbbreviateNumber(double number);
+  // `value` rounded to `digits` decimal places, an exact half going to the even neighbour
+  // (of value * 10^digits).
+  static double Round(double value, double digits);
+  // The text of a double: plain decimal digits, no exponent, no group separators, no trailing
+  // zeros, '.' as the decimal mark, whatever the system locale (one text on every device).
+  static std::string ToText(double value);
+};
+
+}  // namespace tt

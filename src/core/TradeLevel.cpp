@@ -1,0 +1,5 @@
+#include "core/TradeLevel.h"
+
+namespace tt {
+TradeLevel* TradeLevel::current = nullptr;
+}  // namespace tt

@@ -1,0 +1,142 @@
+#pragma once
+// The one game-state object of the whole run: the player's progress (level, money, bitcoin,
+// weekday) mirrored in the preference store, the state of the level in progress, the shared
+// widgets and every scene change. Lives on the persistent canvas of the start-up scene.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "core/CoreWidgets.h"
+#include "core/Scenes.h"
+#include "engine/core/Component.h"
+
+namespace tt {
+
+class HapticsManager;
+
+class UIManager : public eng::Component {
+ public:
+  static UIManager* instance;
+  static constexpr const char* _SAVEDTIME = "savedTime";
+
+  // Persistent progress (re-read from the store on every scene load).
+  int32_t level = 0;
+  int64_t longMoney = 0;
+  double myBTC = 0;
+  int32_t weekDay = 0;
+
+  // The scene and the level in progress (never stored).
+  Scenes currentScene = Scenes::None;
+  int32_t sceneToLoad = 0;
+  MenuSelect menuSelect = MenuSelect::start;
+  bool gameOver = false, tradeStarted = false, tradeScreenReady = false, isBought = false;
+  int64_t currentPrice = 0, targetProfit = 0, maxTarget = 0, profit = 0, moneyAtStart = 0, totalProfit = 0;
+  int64_t bidMoney = 0, teProfit = 0, failRewardMoney = 0, profitAfterReward = 0, freeMoneyRewardAmount = 0;
+  double btcEarnedWhileAway = 0;
+  int64_t increasedRentMoney = 0, bonusEarnings = 0, bonusRewardMoneyStart = 0, bonusRewardMoneyEnd = 0;
+  bool levelPassed = false, clickedNextLevel = false, moneyCollected = false, bonusScenePlaying = false;
+  std::vector<Scenes> bonusScenes;
+  std::vector<bool> newPurchasesList;
+  bool isWeekend = false, isChoosingChar = false, popUpOn = false, returnedToGame = false, rentCollected = false;
+  int32_t aspectIndex = 0;
+  int32_t starCount = 0;
+  bool androidReviewReady = false;
+  bool ChinaVersion = false;  // mirrored into BuildVariant::chinaVersion when the scene sets it
+  bool hasReviewTicket = false;  // a review request succeeded and its ticket is held
+  std::string playReviewInfo;    // that ticket
+
+  // Set by the scene builder before the object wakes.
+  CoreWidgets ui;
+  HapticsManager* haptics = nullptr;
+
+  // --- money and bitcoin ---
+  int64_t GetMyMoney() const { return longMoney; }
+  double GetMyBitcoin() const { return myBTC; }
+  int32_t GetLevel() const { return level; }
+  void AddMyMoney(int64_t amountToAdd);
+  void SpendMoney(int64_t amount);
+  void SpendBitcoin(double amount);
+  void SetBtcAmount(double amount);
+  void SaveGameInfo();
+  void SetMoneyText();
+  void ShowMoneyBar();
+  void ToggleBtcBar(bool state);
+
+  // --- plain accessors ---
+  int64_t GetTotalProfit() const { return totalProfit; }
+  int64_t GetCurrentPrice() const { return currentPrice; }
+  int64_t GetBidMoney() const { return bidMoney; }
+  int64_t GetTargetProfit() const { return targetProfit; }
+  int64_t GetMaxTarget() const { return maxTarget; }
+  bool IsBought() const { return isBought; }
+  MenuSelect GetMenuState() const { return menuSelect; }
+  int32_t GetAspectIndex() const { return aspectIndex; }
+  void SetAspectIndex(int32_t i) { aspectIndex = i; }
+  void ToggleGameOver(bool state) { gameOver = state; }
+  // Re-reads the persistent progress from the store (the first half of every scene load).
+  void LoadPersistentState();
+  void ConvertOldCharString();
+
+  // --- scene flow (UIManagerScenes.cpp) ---
+  // Refuses (with one log line) a scene that is not part of this build; the current one stays.
+  void SelectScene(int newScene);
+  void LoadGamePlay();
+  void GoHome();
+  void OpenCharShop();
+  void OpenBitcoinShop();
+  void OpenCityView();
+  void OpenBoatShop();
+  void OpenPlaneShop();
+  void ChooseCharacter();
+  bool IsChoosingCharacter() const { return isChoosingChar; }
+  void SetChoosingCharacterOff();
+  void PlayGame();
+  void IncreaseLevel();
+  void PassToNextLevel();
+  void DelayedNextLevel();
+  void ToggleMenu(MenuSelect m);
+  void UpdateMenu(MenuSelect m);
+  void TurnUIOn();
+  void TurnUIOff();
+  void ToggleClickBlockerOff();
+  void SetPopupOn() { popUpOn = true; }
+  void SetPopupOff() { popUpOn = false; }
+  void CameraMoved() { ToggleMenu(MenuSelect::gameplay); }
+  void TradeScreenReady() { tradeScreenReady = true; }
+  void FillDayBar();
+  void AnimateShopImage();
+  void OpenShop();
+  bool IsWeekend() const { return isWeekend; }
+  void SetWeekendOff() { isWeekend = false; }
+  // The scene every level of 10 or more divisible by 5 plays.
+  Scenes BonusSceneFor(int32_t lvl) const;
+  void FadeOut();
+  void FadeIn();
+
+  // --- settings and review (UIManagerSettings.cpp) ---
+  void OpenSettings();
+  void CloseSettings();
+  void ToggleHaptics();
+  void SetDataSettingsButton();
+  void DataSettingsClickHandler();
+  void OpenPrivacySettings();
+  void Privacy();
+  void StarCount(int stars);
+  void RateButton();
+  void ShowAndroidReview();
+  void ShowReviewPopup();
+  void CloseRatingWindow();
+
+  void Awake() override;
+  void OnEnable() override;
+  void OnDestroy() override;
+
+ private:
+  void OnSceneLoaded(int buildIndex);
+  void SetupGameplayScene();
+  void LoadScene();
+  eng::Routine LaunchReviewAtLevel3();
+  bool duplicate_ = false;
+};
+
+}  // namespace tt

@@ -1,0 +1,307 @@
+// Scene changes, menus, level progression and the week.
+#include <algorithm>
+
+#include "core/GamePrefs.h"
+#include "core/HapticsManager.h"
+#include "core/Phrases.h"
+#include "core/TradeLevel.h"
+#include "core/UIManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+
+namespace tt {
+namespace {
+void Show(eng::GameObject* g, bool on) {
+  if (g) g->SetActive(on);
+}
+void Click(HapticsManager* h) {
+  if (h) h->HapticButtonClick();
+}
+}  // namespace
+
+// --- fades ---
+
+void UIManager::FadeOut() {
+  eng::Image* f = ui.fader;
+  if (!f) {
+    LoadScene();
+    return;
+  }
+  f->gameObject()->SetActive(true);
+  f->raycastTarget = true;  // no taps get through while the screen goes dark
+  eng::Tweens::To(f->gameObject(), [f] { return f->color; }, [f](eng::Color c) { f->color = c; },
+                  eng::Color(0, 0, 0, 1), 0.5f)
+      .SetId("fade")
+      .OnComplete([this] { LoadScene(); });
+}
+
+void UIManager::FadeIn() {
+  eng::Image* f = ui.fader;
+  if (!f) return;
+  f->gameObject()->SetActive(true);
+  f->raycastTarget = true;
+  f->color = eng::Color(0, 0, 0, 1);
+  eng::Tweens::To(f->gameObject(), [f] { return f->color; }, [f](eng::Color c) { f->color = c; },
+                  eng::Color(0, 0, 0, 0), 0.5f)
+      .SetId("fade")
+      .OnComplete([f] {
+        f->raycastTarget = false;
+        f->gameObject()->SetActive(false);
+      });
+}
+
+void UIManager::LoadScene() {
+  if (sceneToLoad != static_cast<int>(Scenes::Gameplay)) Show(ui.myMoneyBar, false);
+  world().LoadScene(sceneToLoad);
+}
+
+void UIManager::SelectScene(int newScene) {
+  if (!world().HasScene(newScene)) {
+    std::string_view name = newScene >= 0 && newScene < kSceneCount ? kSceneNames[newScene] : "unknown";
+    eng::Log::Warn("scene {} ({}) is not part of this build; staying here", newScene, name);
+    return;
+  }
+  sceneToLoad = newScene;
+  eng::World::Current().GetSystem<eng::TweenManager>()->Kill("fade");
+  FadeOut();
+  Click(haptics);
+}
+
+void UIManager::LoadGamePlay() { SelectScene(static_cast<int>(Scenes::Gameplay)); }
+
+void UIManager::GoHome() {
+  Click(haptics);
+  TurnUIOff();
+  SelectScene(static_cast<int>(Scenes::Home));
+}
+
+void UIManager::OpenCharShop() {
+  Click(haptics);
+  TurnUIOff();
+  SelectScene(static_cast<int>(Scenes::CharShop));
+}
+
+void UIManager::OpenBitcoinShop() {
+  Click(haptics);
+  TurnUIOff();
+  Show(ui.stats, false);
+  ShowMoneyBar();
+  SelectScene(static_cast<int>(Scenes::BitcoinMining));
+}
+
+void UIManager::OpenCityView() {
+  Click(haptics);
+  TurnUIOff();
+  Show(ui.stats, false);
+  SelectScene(static_cast<int>(Scenes::CityView));
+}
+
+void UIManager::OpenBoatShop() {
+  Click(haptics);
+  TurnUIOff();
+  Show(ui.stats, false);
+  SelectScene(static_cast<int>(Scenes::BoatShop));
+}
+
+void UIManager::OpenPlaneShop() {
+  Click(haptics);
+  TurnUIOff();
+  Show(ui.stats, false);
+  SelectScene(static_cast<int>(Scenes::PlaneShop));
+}
+
+void UIManager::ChooseCharacter() {
+  if (Prefs().GetInt("charChosen", 0) != 0) return;
+  TurnUIOff();
+  isChoosingChar = true;
+  SelectScene(static_cast<int>(Scenes::CharShop));
+}
+
+void UIManager::SetChoosingCharacterOff() {
+  Prefs().SetInt("charChosen", 1);
+  Prefs().Save();
+  isChoosingChar = false;
+}
+
+// --- after every load ---
+
+void UIManager::OnSceneLoaded(int buildIndex) {
+  tradeScreenReady = false;
+  gameOver = true;
+  tradeStarted = false;
+  currentScene = static_cast<Scenes>(buildIndex);
+  LoadPersistentState();
+  if (currentScene == Scenes::Gameplay) SetupGameplayScene();
+  FadeIn();
+}
+
+void UIManager::SetupGameplayScene() {
+  Show(ui.rentWindow, false);
+  ToggleBtcBar(true);
+  clickedNextLevel = false;
+  moneyCollected = false;
+  totalProfit = 0;
+  profit = 0;
+  isBought = false;
+  FillDayBar();
+  TurnUIOn();
+  if (level == 1)
+    for (auto* b : ui.otherButtons) Show(b, false);
+  if (!popUpOn && Prefs().GetInt("review", 0) == 0) {
+    if (level == 2) {
+      eng::Log::Info("Request Review");
+      RateButton();
+    } else if (level == 3) {
+      eng::Log::Info("Launch Review");
+      if (hasReviewTicket) StartRoutine(LaunchReviewAtLevel3());
+    }
+  }
+}
+
+// --- menus ---
+
+void UIManager::ToggleMenu(MenuSelect m) {
+  menuSelect = m;
+  for (auto* menu : ui.menus) Show(menu, false);
+  Show(ui.menus[static_cast<int>(m)], true);
+  UpdateMenu(m);
+}
+
+void UIManager::UpdateMenu(MenuSelect m) {
+  switch (m) {
+    case MenuSelect::start:
+      if (ui.levelText) {
+        Show(ui.levelText->gameObject(), true);
+        ui.levelText->text = Phrase("Day", "Day") + " " + std::to_string(level);
+      }
+      if (currentScene == Scenes::Gameplay && TradeLevel::current) TradeLevel::current->ToggleConfetti(false);
+      break;
+    case MenuSelect::gameplay:
+      if (ui.levelText) Show(ui.levelText->gameObject(), false);
+      ShowMoneyBar();
+      break;
+    case MenuSelect::endWin:
+      if (ui.levelText) Show(ui.levelText->gameObject(), true);
+      level += 1;
+      SaveGameInfo();
+      eng::Log::Info("Level Increased");
+      weekDay = weekDay % 6 + 1;
+      break;
+    case MenuSelect::endLose:
+      if (ui.levelText) Show(ui.levelText->gameObject(), true);
+      break;
+  }
+}
+
+void UIManager::TurnUIOn() {
+  ToggleMenu(MenuSelect::start);
+  for (auto* b : ui.otherButtons) Show(b, true);
+  if (ChinaVersion && ui.otherButtons.size() > 1) Show(ui.otherButtons[1], false);
+  ShowMoneyBar();
+}
+
+void UIManager::TurnUIOff() {
+  for (auto* menu : ui.menus) Show(menu, false);
+  Show(ui.myMoneyBar, false);
+  Show(ui.myBtcBar, false);
+}
+
+void UIManager::ToggleClickBlockerOff() { Show(ui.clickBlocker, false); }
+
+// --- levels ---
+
+Scenes UIManager::BonusSceneFor(int32_t lvl) const {
+  const auto& rot = bonusScenes.empty() ? std::vector<Scenes>(kBonusRotation.begin(), kBonusRotation.end()) : bonusScenes;
+  return rot[static_cast<size_t>(lvl / 5) % rot.size()];
+}
+
+void UIManager::PlayGame() {
+  if (weekDay == 6 || popUpOn) return;
+  const bool bonus = level >= 10 && level % 5 == 0;
+  // Until a level's scene or controller is part of the build, play leaves the menu as it is
+  // instead of hiding it over nothing.
+  if (bonus && !world().HasScene(static_cast<int>(BonusSceneFor(level)))) {
+    eng::Log::Warn("bonus level {} needs {}, which is not part of this build", level, SceneName(BonusSceneFor(level)));
+    return;
+  }
+  if (!bonus && !TradeLevel::current) {
+    eng::Log::Warn("no trade level controller in this scene; play does nothing");
+    return;
+  }
+  tradeStarted = true;
+  Click(haptics);
+  TurnUIOff();
+  ToggleBtcBar(false);
+  moneyAtStart = longMoney;
+  if (!bonus) {
+    bonusScenePlaying = false;
+    TradeLevel::current->StartGame();
+    gameOver = false;
+  } else {
+    Show(ui.myMoneyBar, false);
+    bonusScenePlaying = true;
+    SelectScene(static_cast<int>(BonusSceneFor(level)));
+  }
+}
+
+void UIManager::IncreaseLevel() {
+  level += 1;
+  eng::Log::Info("Level Increased");
+  weekDay = weekDay % 6 + 1;
+  SaveGameInfo();
+}
+
+void UIManager::PassToNextLevel() {
+  Invoke("DelayedNextLevel", 0.5f, [this] { DelayedNextLevel(); });
+}
+
+void UIManager::DelayedNextLevel() {
+  Click(haptics);
+  SaveGameInfo();
+  SelectScene(static_cast<int>(Scenes::Gameplay));
+}
+
+// --- the week ---
+
+void UIManager::FillDayBar() {
+  if (ui.weekText) ui.weekText->text = Phrase("week", "Week") + " " + std::to_string(level / 6 + 1);
+  if (ui.dayText) ui.dayText->text = Phrase("Day", "Day") + " " + std::to_string(weekDay) + "/6";
+  eng::Image* fill = ui.dayBarFill;
+  if (!fill) return;
+  fill->fillAmount = std::clamp((weekDay - 1) / 6.f, 0.f, 1.f);
+  auto tweenFill = [fill](float to, float seconds) {
+    return eng::Tweens::To(fill->gameObject(), [fill] { return fill->fillAmount; },
+                           [fill](float v) { fill->fillAmount = v; }, to, seconds);
+  };
+  if (weekDay == 6) {
+    // Weekly rent joins here with the wealth windows; with none due the week closes at once.
+    tweenFill(1.f, 0.5f).OnComplete([this] { AnimateShopImage(); });
+  } else {
+    tweenFill(weekDay / 6.f, 1.f);
+  }
+}
+
+void UIManager::AnimateShopImage() {
+  if (!ui.shopImage) {
+    OpenShop();
+    return;
+  }
+  eng::Tweens::PunchScale(ui.shopImage->transform, eng::Vec3(0.5f), 1.f, 10, 1.f).OnComplete([this] { OpenShop(); });
+}
+
+void UIManager::OpenShop() {
+  weekDay = weekDay % 6 + 1;
+  SaveGameInfo();
+  isWeekend = true;
+  if (world().HasScene(static_cast<int>(Scenes::Home))) {
+    GoHome();
+  } else {
+    // No home to spend the weekend in yet: the new week starts at the desk.
+    isWeekend = false;
+    LoadGamePlay();
+  }
+}
+
+}  // namespace tt

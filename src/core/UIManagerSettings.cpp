@@ -1,0 +1,109 @@
+// The settings window, the rating window and the review requests.
+#include <memory>
+
+#include "core/GamePrefs.h"
+#include "core/HapticsManager.h"
+#include "core/Phrases.h"
+#include "core/UIManager.h"
+#include "engine/core/Log.h"
+#include "services/Services.h"
+
+namespace tt {
+namespace {
+void Show(eng::GameObject* g, bool on) {
+  if (g) g->SetActive(on);
+}
+std::string VibrationLabel(bool on) {
+  return on ? Phrase("VibrationOn", "Vibration On") : Phrase("VibrationOff", "Vibration Off");
+}
+}  // namespace
+
+void UIManager::OpenSettings() {
+  Show(ui.settingObject, true);
+  popUpOn = true;
+  SetDataSettingsButton();
+  if (ui.hapticSettingText) ui.hapticSettingText->text = VibrationLabel(haptics && haptics->GetHapticsActive());
+}
+
+void UIManager::CloseSettings() {
+  if (haptics) haptics->HapticButtonClick();
+  Show(ui.settingObject, false);
+  Show(ui.privacyPanel, false);
+  popUpOn = false;
+}
+
+void UIManager::ToggleHaptics() {
+  if (!haptics) return;
+  haptics->ToggleHapticsActive();
+  if (ui.hapticSettingText) ui.hapticSettingText->text = VibrationLabel(haptics->GetHapticsActive());
+  haptics->HapticButtonClick();  // felt only when vibration was just switched on
+}
+
+void UIManager::SetDataSettingsButton() {
+  Show(ui.dataSettingsButton, Services::publisher().TrackingAuthorizationRequired());
+}
+
+void UIManager::DataSettingsClickHandler() { Services::publisher().RequestTrackingAuthorization(); }
+
+void UIManager::OpenPrivacySettings() { Services::publisher().OpenPrivacySettings(); }
+
+void UIManager::Privacy() {
+  const std::string url = Services::publisher().PrivacyPolicyUrl();
+  if (url.empty() || !Services::browser().OpenUrl(url)) eng::Log::Warn("privacy page could not be opened");
+}
+
+void UIManager::StarCount(int stars) {
+  if (ui.rateButton) ui.rateButton->interactable = true;
+  starCount = stars;
+  for (int i = 0; i < 5; ++i)
+    if (eng::Image* s = ui.starsLit[static_cast<size_t>(i)]) s->gameObject()->SetActive(i < stars);
+}
+
+void UIManager::RateButton() {
+  Services::review().RequestReviewFlow([this](bool ok, ReviewTicket ticket) {
+    if (!ok) {
+      eng::Log::Info("Tarn: Review Load Failed");
+      return;
+    }
+    playReviewInfo = ticket.id;
+    hasReviewTicket = true;
+    androidReviewReady = true;
+    Services::review().LaunchReviewFlow(ticket, [] {});
+    eng::Log::Info("Tarn: Review Load Succeeded");
+  });
+}
+
+eng::Routine UIManager::LaunchReviewAtLevel3() {
+  // Shared: the service may finish after this routine was stopped by a scene change.
+  auto done = std::make_shared<bool>(false);
+  Services::review().LaunchReviewFlow(ReviewTicket{playReviewInfo}, [done] { *done = true; });
+  // The launch completes in its own time; wait for it over as many frames as it takes.
+  co_await eng::WaitUntil([done] { return *done; });
+  playReviewInfo.clear();
+  hasReviewTicket = false;
+}
+
+void UIManager::ShowReviewPopup() {
+  Show(ui.ratingWindow, true);
+  popUpOn = true;
+  StarCount(0);
+  if (ui.rateButton) ui.rateButton->interactable = false;  // a star must be chosen first
+  RateButton();
+}
+
+void UIManager::ShowAndroidReview() {
+  if (!androidReviewReady) return;
+  eng::Log::Info("Tarn: Launching Review: {}", playReviewInfo);
+  Services::review().LaunchReviewFlow(ReviewTicket{playReviewInfo}, [] {});
+  Prefs().SetInt("review", 1);
+  Prefs().Save();
+  popUpOn = false;
+  Show(ui.ratingWindow, false);
+}
+
+void UIManager::CloseRatingWindow() {
+  Show(ui.ratingWindow, false);
+  popUpOn = false;
+}
+
+}  // namespace tt
