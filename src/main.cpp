@@ -23,5 +23,17 @@ int main(int argc, char** argv) {
   b.dataDir = [](const std::string& org, const std::string& app) { return eng::DefaultDataDir(org, app); };
   eng::App app({.org = "TickerTycoon", .name = "TickerTycoon", .title = "Ticker Tycoon", .setup = tt::SetupGame},
                std::move(b));
+  app.commandLine().AddFlag({.name = "--lang",
+                             .takesValue = true,
+                             .valueName = "CODE",
+                             .help = "language of the texts (en, de, es, fr; default: the system's)",
+                             .onSeen = [](const std::string& v, std::string& err) {
+                               if (v.empty()) {
+                                 err = "expected a language code";
+                                 return false;
+                               }
+                               tt::g_language = v;
+                               return true;
+                             }});
   return app.Main(argc, argv, start);
 }

@@ -1,34 +1,27 @@
 #include "scenes/GameScenes.h"
 
+#include "core/GamePrefs.h"
+#include "core/Scenes.h"
 #include "engine/app/App.h"
-#include "engine/scene3d/Camera.h"
-#include "engine/ui/UIBuilder.h"
+#include "scenes/SceneBuilders.h"
+#include "services/Services.h"
 
 namespace tt {
-namespace {
 
-// The start-up scene: the game's title card until the game core takes over.
-void BuildStartup(eng::World& w) {
-  using namespace eng;
-  GameObject* cam = w.Create("Main Camera");
-  cam->AddComponent<Camera>();
-  Canvas* canvas = ui::MakeCanvas(w, "StartupCanvas");
-  GameObject* root = canvas->gameObject();
-  Image* card = ui::MakePanel(root, "TitleCard", ui::Place::Center({860, 420}, {0, 200}),
-                              Color::White().WithAlpha(0.96f), 36);
-  card->shadow = Image::Shadow{Color(0, 0, 0, 0.25f), Vec2(0, -10), 24};
-  ui::MakeText(card->gameObject(), "TitleText", ui::Place::Fill(30, 30, 40, 200), "Ticker Tycoon",
-               {.size = 110, .color = Color::Hex(0x23324A), .bold = true});
-  ui::MakeText(card->gameObject(), "SubtitleText", ui::Place::Fill(30, 30, 230, 40), "Buy low. Sell high.",
-               {.size = 52, .color = Color::Hex(0x27AE60), .bold = true});
-}
-
-}  // namespace
+std::string g_language;  // --lang, set by main before the app starts
 
 void SetupGame(eng::App& app) {
+  InstallPrefs(&app.prefs());
+  Services::InstallLocal({.assetDir = "", .language = g_language});
   eng::World& w = app.world();
-  w.RegisterScene(0, "Startup", BuildStartup);
-  w.LoadScene(0);
+  auto reg = [&w](Scenes s, eng::World::SceneBuilder b) {
+    w.RegisterScene(static_cast<int>(s), std::string(SceneName(s)), std::move(b));
+  };
+  // Scenes not listed here are not part of this build yet; the core refuses to load them.
+  reg(Scenes::None, BuildStartupScene);
+  reg(Scenes::Gameplay, BuildGameplayScene);
+  reg(Scenes::ChooseCharacter, BuildChooseCharacterScene);
+  w.LoadScene(static_cast<int>(Scenes::None));
 }
 
 }  // namespace tt

@@ -1,5 +1,6 @@
 #pragma once
-// Registers every scene of the game with the app and loads the first one.
+// Registers every scene of the game with the app and loads the start-up scene.
+#include <string>
 
 namespace eng {
 class App;
@@ -7,6 +8,8 @@ class App;
 
 namespace tt {
 
+// The language asked for on the command line (empty: the system's).
+extern std::string g_language;
 void SetupGame(eng::App& app);
 
 }  // namespace tt

@@ -1,0 +1,85 @@
+// Scene 17: the first character choice, two figures on a stage.
+#include "core/Phrases.h"
+#include "core/Theme.h"
+#include "engine/core/World.h"
+#include "engine/input/PointerEvent.h"
+#include "engine/scene3d/BoxCollider.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Light.h"
+#include "engine/scene3d/MeshRenderer.h"
+#include "engine/ui/UIBuilder.h"
+#include "scenes/SceneBuilders.h"
+#include "wealth/CharacterSelection.h"
+#include "wealth/characters/CharacterFigure.h"
+
+namespace tt {
+namespace {
+using namespace eng;
+
+// A tap on a figure chooses it, like its button.
+class ChooseOnTap : public Component {
+ public:
+  explicit ChooseOnTap(int choice) : choice_(choice) {}
+  bool WantsPointer() const override { return true; }
+  void OnPointerClick(const PointerEvent&) override {
+    if (CharacterSelection::characterSelection) CharacterSelection::characterSelection->Click(choice_);
+  }
+
+ private:
+  int choice_;
+};
+
+GameObject* Figure(World& w, int catalogueIndex, int choice, float x) {
+  GameObject* spot = w.Create(catalogueIndex == 0 ? "WomanSpot" : "ManSpot");
+  spot->transform.localPosition = {x, 0, 0};
+  spot->transform.SetLocalEulerAngles({0, x < 0 ? 12.f : -12.f, 0});
+  GameObject* fig = CharacterFigure::Build(w, catalogueIndex, spot);
+  auto* col = fig->AddComponent<BoxCollider>();
+  col->center = {0, 0.85f, 0};
+  col->size = {0.8f, 1.75f, 0.6f};
+  fig->AddComponent<ChooseOnTap>(choice);
+  return fig;
+}
+}  // namespace
+
+void BuildChooseCharacterScene(World& w) {
+  GameObject* cam = w.Create("Main Camera");
+  auto* camera = cam->AddComponent<Camera>();
+  camera->fieldOfView = 36;
+  cam->transform.localPosition = {0, 1.6f, -7.4f};
+  cam->transform.LookAt({0, 0.95f, 0});
+  GameObject* sun = w.Create("Sun");
+  sun->AddComponent<Light>();
+  sun->transform.SetLocalEulerAngles({45, -25, 0});
+
+  GameObject* stage = MakePrimitive(w, "Stage", PrimitiveKind::Cylinder, theme::kGold);
+  stage->transform.localPosition = {0, -0.1f, 0.3f};
+  stage->transform.localScale = {3.2f, 0.2f, 2.0f};
+  GameObject* wall = MakePrimitive(w, "Backdrop", PrimitiveKind::Box, theme::kWall);
+  wall->transform.localPosition = {0, 2.0f, 2.2f};
+  wall->transform.localScale = {12, 6, 0.2f};
+
+  auto* selection = w.Create("CharacterSelection")->AddComponent<CharacterSelection>();
+  GameObject* woman = Figure(w, 0, -1, -0.62f);
+  GameObject* man = Figure(w, 1, 1, 0.62f);
+  selection->animWomanNew = CharacterFigure::AnimatorOf(woman);
+  selection->animManNew = CharacterFigure::AnimatorOf(man);
+
+  Canvas* canvas = ui::MakeCanvas(w, "ChooseCanvas");
+  GameObject* root = canvas->gameObject();
+  Image* banner = ui::MakePanel(root, "TitleBanner", ui::Place::At(ui::kTop, {0, -120}, {900, 170}), theme::kPanel, 36);
+  banner->shadow = theme::kPanelShadow;
+  ui::MakeText(banner->gameObject(), "ChooseTitle", ui::Place::Fill(30, 30, 10, 10),
+               Phrase("ChooseYourCharacter", "Choose your character"),
+               {.size = 72, .color = theme::kTextDark, .bold = true, .bestFit = true});
+  auto button = [&](const char* name, float x, int choice) {
+    ui::MakeButton(root, name, ui::Place::At(ui::kBottom, {x, 170}, {400, 170}), Phrase("Choose", "CHOOSE"),
+                   {.color = theme::kPrimary, .radius = 36, .edgeColor = theme::Darker(theme::kPrimary), .edgeHeight = 10,
+                    .shadow = theme::kSoftShadow, .label = {.size = 64, .color = Color::White(), .bold = true}},
+                   [selection, choice] { selection->Click(choice); });
+  };
+  button("ChooseWoman", -240, -1);
+  button("ChooseMan", 240, 1);
+}
+
+}  // namespace tt

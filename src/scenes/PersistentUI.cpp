@@ -1,0 +1,232 @@
+#include "scenes/PersistentUI.h"
+
+#include "core/ButtonShineMover.h"
+#include "core/Scenes.h"
+#include "core/UIManager.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/UIBuilder.h"
+#include "core/Theme.h"
+
+namespace tt {
+namespace {
+using namespace eng;
+using ui::Place;
+
+// Vertical spacing per shape: tall phones spread the rows, squarer screens pull them together.
+struct ShapeMetrics {
+  float top;     // inset of the first row from the top edge
+  float dayGap;  // from the balance pills down to "Day N"
+  float bottom;  // inset of the play button from the bottom edge
+};
+constexpr ShapeMetrics kShapes[3] = {{150, 260, 260}, {60, 200, 170}, {40, 150, 120}};
+
+Button* RoundButton(GameObject* parent, const char* name, const Place& p, const char* glyph, Color face,
+                    std::function<void()> onClick) {
+  Button* b = ui::MakeButton(parent, name, p, glyph,
+                             {.color = face, .radius = p.size.x / 2, .edgeColor = theme::Darker(face), .edgeHeight = 8,
+                              .shadow = theme::kSoftShadow, .label = {.size = p.size.x * 0.5f, .color = Color::White(), .bold = true}},
+                             std::move(onClick));
+  return b;
+}
+
+// A caption under a round button.
+void Caption(GameObject* button, const std::string& text) {
+  ui::MakeText(button, "Caption", Place::At(ui::kBottom, {0, -54}, {220, 50}), text,
+               {.size = 34, .color = theme::kTextDark, .bold = true});
+}
+
+GameObject* Pill(GameObject* parent, const char* name, const Place& p, Color iconColor, const char* icon,
+                 const char* textName, Text** text, Color textColor) {
+  Image* pill = ui::MakePanel(parent, name, p, theme::kPillDark, p.size.y / 2);
+  pill->shadow = theme::kSoftShadow;
+  Image* coin = ui::MakeCircle(pill->gameObject(), "Icon", Place::At(ui::kLeft, {8, 0}, {p.size.y - 16, p.size.y - 16}),
+                               iconColor);
+  ui::MakeText(coin->gameObject(), "Glyph", Place::Fill(), icon, {.size = p.size.y * 0.5f, .color = theme::kPillDark, .bold = true});
+  *text = ui::MakeText(pill->gameObject(), textName, Place::Fill(p.size.y + 4, 24, 4, 4), "",
+                       {.size = p.size.y * 0.52f, .color = textColor, .bold = true, .align = TextAnchor::MiddleLeft,
+                        .bestFit = true, .minSize = 28});
+  return pill->gameObject();
+}
+
+// A centred window over a dimmed screen; returns the panel (the window root is its parent).
+GameObject* Window(GameObject* parent, const char* name, Vec2 size, const std::string& title) {
+  RectTransform* root = ui::MakeNode(parent, name, Place::Fill());
+  Image* dim = ui::MakePanel(root->gameObject(), "Dim", Place::Fill(), Color(0, 0, 0, 0.55f));
+  dim->raycastTarget = true;  // the window is modal
+  Image* panel = ui::MakePanel(root->gameObject(), "Panel", Place::Center(size), theme::kPanel, 36);
+  panel->shadow = theme::kPanelShadow;
+  ui::MakeText(panel->gameObject(), "Title", Place::At(ui::kTop, {0, -40}, {size.x - 160, 110}), title,
+               {.size = 72, .color = theme::kTextDark, .bold = true});
+  root->gameObject()->SetActive(false);
+  return panel->gameObject();
+}
+
+Button* WideButton(GameObject* parent, const char* name, const Place& p, const std::string& label, Color face,
+                   std::function<void()> onClick) {
+  return ui::MakeButton(parent, name, p, label,
+                        {.color = face, .radius = 36, .edgeColor = theme::Darker(face), .edgeHeight = 10,
+                         .label = {.size = 52, .color = Color::White(), .bold = true, .bestFit = true}},
+                        std::move(onClick));
+}
+
+void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, CoreWidgets& w, World& world) {
+  const float dayY = -(m.top + m.dayGap);
+  w.levelText = ui::MakeText(menu, "levelText", Place::At(ui::kTop, {0, dayY}, {900, 140}), "Day 1",
+                             {.size = 110, .color = Color::White(), .bold = true,
+                              .shadowColor = Color(0, 0, 0, 0.35f), .shadowOffset = {0, -6}});
+  // The week: a label, a bar of six days and the weekend house at its end, on a card.
+  Image* card = ui::MakePanel(menu, "WeekCard", Place::At(ui::kTop, {0, dayY - 130}, {960, 190}), theme::kPanel, 36);
+  card->shadow = theme::kSoftShadow;
+  w.weekText = ui::MakeText(menu, "weekText", Place::At(ui::kTop, {-60, dayY - 145}, {600, 60}), "Week 1",
+                            {.size = 46, .color = theme::kTextDark, .bold = true, .align = TextAnchor::MiddleLeft});
+  w.dayText = ui::MakeText(menu, "dayText", Place::At(ui::kTop, {250, dayY - 145}, {200, 60}), "1/6",
+                           {.size = 46, .color = theme::kTextDark, .bold = true, .align = TextAnchor::MiddleRight});
+  Image* track = ui::MakePanel(menu, "dayBar", Place::At(ui::kTop, {-60, dayY - 215}, {760, 64}), theme::kPillDark, 32);
+  w.dayBarFill = ui::MakePanel(track->gameObject(), "dayBarFill", Place::Fill(6, 6, 6, 6), theme::kGain, 26);
+  w.dayBarFill->fillMethod = Image::FillMethod::Horizontal;
+  w.dayBarFill->fillAmount = 0;
+  for (int i = 1; i < 6; ++i)  // day separators
+    ui::MakePanel(track->gameObject(), "Tick", Place::At(ui::kLeft, {i * 760.f / 6 - 3, 0}, {6, 64}), theme::kPillDark);
+  Image* shop = ui::MakeCircle(menu, "shopImage", Place::At(ui::kTop, {400, dayY - 185}, {120, 120}), theme::kGold);
+  shop->shadow = theme::kSoftShadow;
+  ui::MakeText(shop->gameObject(), "Glyph", Place::Fill(), "\u2302", {.size = 76, .color = theme::kPillDark, .bold = true});
+  w.shopImage = shop->gameObject();
+
+  // Play, low in the thumb zone, with a shine sweeping across it.
+  Button* play = ui::MakeButton(menu, "PlayButton", Place::At(ui::kBottom, {0, m.bottom}, {760, 210}), "PLAY",
+                                {.color = theme::kPrimary, .radius = 48, .edgeColor = theme::Darker(theme::kPrimary),
+                                 .edgeHeight = 14, .shadow = theme::kSoftShadow,
+                                 .label = {.size = 110, .color = Color::White(), .bold = true,
+                                           .shadowColor = Color(0, 0, 0, 0.2f), .shadowOffset = {0, -5}}},
+                                [um] { um->PlayGame(); });
+  play->gameObject()->AddComponent<RectMask>();
+  Image* shine = ui::MakePanel(play->gameObject(), "Shine", Place::At(ui::kLeft, {-160, 0}, {90, 260}),
+                               Color(1, 1, 1, 0.28f));
+  shine->transform().SetLocalEulerAngles({0, 0, -20});
+  auto* mover = shine->gameObject()->AddComponent<ButtonShineMover>();
+  mover->moveAmount = 1000;
+  mover->duration = 1.2f;
+  w.playButton = play->gameObject();
+
+  // Side buttons: shown only where what they open is part of the build.
+  struct Side {
+    const char* name;
+    const char* glyph;
+    const char* caption;
+    Color face;
+    bool available;
+    std::function<void()> click;
+  } sides[] = {
+      {"StatsButton", "\u2605", "STATS", theme::kSecondary, false, {}},
+      {"InvestButton", "$", "INVEST", theme::kBitcoin, false, {}},
+      {"HomeButton", "\u2302", "HOME", theme::kPrimary, world.HasScene(static_cast<int>(Scenes::Home)),
+       [um] { um->GoHome(); }},
+  };
+  float y = 160;
+  for (auto& s : sides) {
+    Button* b = RoundButton(menu, s.name, Place::At(ui::kRight, {-40, y}, {150, 150}), s.glyph, s.face, s.click);
+    Caption(b->gameObject(), s.caption);
+    y -= 230;
+    if (s.available)
+      w.otherButtons.push_back(b->gameObject());
+    else
+      b->gameObject()->SetActive(false);
+  }
+}
+
+void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
+  GameObject* panel = Window(root, "settingObject", {860, 1000}, "Settings");
+  w.settingObject = panel->parent();
+  RoundButton(panel, "CloseSettings", Place::At(ui::kTopRight, {20, 20}, {110, 110}), "\u2715", theme::kLoss,
+              [um] { um->CloseSettings(); });
+  // One column; the data settings entry comes last, as it shows only where it is needed.
+  float y = -180;
+  auto next = [&y] {
+    float at = y;
+    y -= 170;
+    return Place::At(ui::kTop, {0, at}, {640, 150});
+  };
+  Button* vib = WideButton(panel, "VibrationToggle", next(), "Vibration On", theme::kSecondary, [um] { um->ToggleHaptics(); });
+  w.hapticSettingText = ui::LabelOf(vib);
+  w.hapticSettingText->gameObject()->name = "hapticSettingText";
+  WideButton(panel, "RateUsButton", next(), "Rate us \u2605", theme::kPrimary, [um] { um->ShowReviewPopup(); });
+  WideButton(panel, "PrivacySettingsButton", next(), "Privacy settings", theme::kSecondary,
+             [um] { um->OpenPrivacySettings(); });
+  WideButton(panel, "PrivacyButton", next(), "Privacy policy", theme::kSecondary, [um] { um->Privacy(); });
+  Button* data = ui::MakeButton(panel, "dataSettingsButton", Place::At(ui::kBottom, {0, 20}, {640, 80}), "Data settings",
+                                {.color = Color::Clear(), .label = {.size = 40, .color = theme::kSecondary, .bold = true}},
+                                [um] { um->DataSettingsClickHandler(); });
+  w.dataSettingsButton = data->gameObject();
+
+  // The privacy screen of platforms whose publisher has none of its own.
+  GameObject* privacy = Window(root, "privacyPanel", {860, 900}, "Privacy");
+  w.privacyPanel = privacy->parent();
+  ui::MakeText(privacy, "PrivacyText", Place::Fill(60, 60, 170, 220),
+               "We keep your progress on this device only. No personal data leaves it, and nothing is tracked.",
+               {.size = 46, .color = theme::kTextDark, .wrap = true});
+  WideButton(privacy, "ClosePrivacy", Place::At(ui::kBottom, {0, 50}, {520, 130}), "OK", theme::kPrimary,
+             [g = w.privacyPanel] { g->SetActive(false); });
+}
+
+void BuildRating(GameObject* root, UIManager* um, CoreWidgets& w) {
+  GameObject* panel = Window(root, "ratingWindow", {900, 820}, "Enjoying the game?");
+  w.ratingWindow = panel->parent();
+  RoundButton(panel, "CloseRating", Place::At(ui::kTopRight, {20, 20}, {110, 110}), "\u2715", theme::kLoss,
+              [um] { um->CloseRatingWindow(); });
+  for (int i = 0; i < 5; ++i) {
+    const std::string name = "Star" + std::to_string(i + 1);
+    Button* star = ui::MakeButton(panel, name, Place::At(ui::kTop, {(i - 2) * 150.f, -250}, {140, 140}), "\u2605",
+                                  {.color = Color::Clear(), .label = {.size = 120, .color = Color::Hex(0xD5D9E0), .bold = true}},
+                                  [um, i] { um->StarCount(i + 1); });
+    Image* lit = ui::MakePanel(star->gameObject(), "Lit", Place::Fill(), Color::Clear());
+    ui::MakeText(lit->gameObject(), "Glyph", Place::Fill(), "\u2605", {.size = 120, .color = theme::kGold, .bold = true});
+    lit->gameObject()->SetActive(false);
+    w.starsLit[static_cast<size_t>(i)] = lit;
+  }
+  w.rateButton = WideButton(panel, "rateButton", Place::At(ui::kBottom, {0, 60}, {560, 150}), "RATE", theme::kPrimary,
+                            [um] { um->ShowAndroidReview(); });
+  // Shown by the review service on platforms without a rating sheet of their own.
+  Image* thanks = ui::MakePanel(root, "reviewThanks", Place::At(ui::kBottom, {0, 520}, {800, 140}), theme::kPillDark, 70);
+  ui::MakeText(thanks->gameObject(), "Text", Place::Fill(30, 30, 0, 0), "Thank you for rating!",
+               {.size = 52, .color = theme::kGold, .bold = true});
+  thanks->gameObject()->SetActive(false);
+  w.reviewThanks = thanks->gameObject();
+}
+
+}  // namespace
+
+CoreWidgets BuildPersistentLayout(GameObject* canvasRoot, int shape, UIManager* um) {
+  World& world = canvasRoot->world();
+  const ShapeMetrics& m = kShapes[std::clamp(shape, 0, 2)];
+  CoreWidgets w;
+  RectTransform* root = ui::MakeNode(canvasRoot, "Layout" + std::to_string(shape), Place::Fill());
+  w.root = root->gameObject();
+  GameObject* r = w.root;
+
+  w.myMoneyBar = Pill(r, "myMoneyBar", Place::At(ui::kTopLeft, {36, -m.top}, {420, 110}), theme::kGold, "$",
+                      "moneyText", &w.moneyText, theme::kGold);
+  w.myBtcBar = Pill(r, "myBtcBar", Place::At(ui::kTopLeft, {36, -(m.top + 130)}, {360, 96}), theme::kBitcoin, "B",
+                    "btcAmount", &w.btcAmount, Color::White());
+  const char* menuNames[4] = {"StartMenu", "GameplayMenu", "WinMenu", "LoseMenu"};
+  for (int i = 0; i < 4; ++i) {
+    w.menus[static_cast<size_t>(i)] = ui::MakeNode(r, menuNames[i], Place::Fill())->gameObject();
+    w.menus[static_cast<size_t>(i)]->SetActive(i == 0);
+  }
+  BuildStartMenu(w.menus[0], m, um, w, world);
+  RoundButton(w.menus[0], "SettingsButton", Place::At(ui::kTopRight, {-36, -m.top}, {130, 130}), "\u2699",
+              theme::kSecondary, [um] { um->OpenSettings(); });
+  BuildSettings(r, um, w);
+  BuildRating(r, um, w);
+
+  // Above everything: the click blocker until the publisher is ready, and the fader.
+  Image* blocker = ui::MakePanel(r, "clickBlocker", Place::Fill(), Color::Clear());
+  blocker->raycastTarget = true;
+  w.clickBlocker = blocker->gameObject();
+  w.fader = ui::MakePanel(r, "fader", Place::Fill(), Color(0, 0, 0, 0));
+  w.fader->gameObject()->SetActive(false);
+  return w;
+}
+
+}  // namespace tt

@@ -1,0 +1,14 @@
+#pragma once
+// The builders of the game's scenes: layout, widgets, 3D content and wiring.
+
+namespace eng {
+class World;
+}
+
+namespace tt {
+
+void BuildStartupScene(eng::World& w);
+void BuildGameplayScene(eng::World& w);
+void BuildChooseCharacterScene(eng::World& w);
+
+}  // namespace tt

@@ -1,0 +1,34 @@
+#pragma once
+// The player's character as a stylised low-poly person built from shared primitive meshes.
+//
+//   GameObject* woman = CharacterFigure::Build(world, 0, office.characterPoint);
+//   CharacterFigure::AnimatorOf(woman)->SetTrigger("Excited");
+//
+// The root ("Character<i>") has its pivot between the feet on the floor and faces -z, towards a
+// camera in front of it. Sizes are metres: the figures stand about 1.7 m tall. Joints are child
+// objects with fixed names, so that outfits and jewellery can hang things on them:
+//   Body                   everything; moved up and down by jumps
+//     LegL, LegR           hip joints (L is the figure's own left, at +x)
+//     Hips                 the pelvis; its child Spine carries the torso
+//       Spine / Head       the head turns about the neck
+//       Spine / ArmL, ArmR shoulders; ForearmL, ForearmR are the elbows, HandL, HandR the hands
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/scene3d/Animator.h"
+
+namespace tt {
+
+class CharacterFigure {
+ public:
+  // Builds the figure of a catalogue position: 0 the woman, 1 the man, 2 .. 10 variants.
+  // Positions outside the catalogue are clamped (with a log line). The root carries an Animator
+  // with the states "Idle" (default, looping), "Excited" (a 1.5 s jump that returns to "Idle"),
+  // "Dance" (looping) and "Lose" (slumps and holds); the triggers "Idle", "Excited", "Dance" and
+  // "Lose" switch to the state of that name from any state.
+  static eng::GameObject* Build(eng::World& world, int catalogueIndex, eng::GameObject* parent = nullptr);
+
+  // The animator of a figure root, or null for anything else.
+  static eng::Animator* AnimatorOf(eng::GameObject* root);
+};
+
+}  // namespace tt
