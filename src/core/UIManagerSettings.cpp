@@ -78,7 +78,8 @@ eng::Routine UIManager::LaunchReviewAtLevel3() {
   auto done = std::make_shared<bool>(false);
   Services::review().LaunchReviewFlow(ReviewTicket{playReviewInfo}, [done] { *done = true; });
   // The launch completes in its own time; wait for it over as many frames as it takes.
-  co_await eng::WaitUntil([done] { return *done; });
+  bool* finished = done.get();
+  co_await eng::WaitUntil([finished] { return *finished; });
   playReviewInfo.clear();
   hasReviewTicket = false;
 }

@@ -5,7 +5,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene3d/Camera.h"
-#include "engine/scene3d/Light.h"
 #include "scenes/SceneBuilders.h"
 #include "trading/office/OfficeBuilder.h"
 #include "wealth/characters/CharacterFigure.h"
@@ -20,9 +19,6 @@ void BuildGameplayScene(eng::World& w) {
   cam->transform.localPosition = office.deskCameraPose.position;
   cam->transform.SetLocalEulerAngles(office.deskCameraPose.eulerAngles);
   camera->fieldOfView = office.deskCameraPose.fieldOfView;
-  GameObject* sun = w.Create("Sun");
-  sun->AddComponent<Light>();
-  sun->transform.SetLocalEulerAngles({50, -30, 0});
 
   int64_t chosen = Prefs().GetInt("charselected", 0);
   if (chosen < 0 || chosen > 10) {

@@ -74,8 +74,8 @@ Button* WideButton(GameObject* parent, const char* name, const Place& p, const s
 void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, CoreWidgets& w, World& world) {
   const float dayY = -(m.top + m.dayGap);
   w.levelText = ui::MakeText(menu, "levelText", Place::At(ui::kTop, {0, dayY}, {900, 140}), "Day 1",
-                             {.size = 110, .color = Color::White(), .bold = true,
-                              .shadowColor = Color(0, 0, 0, 0.35f), .shadowOffset = {0, -6}});
+                             {.size = 110, .color = theme::kTextDark, .bold = true,
+                              .shadowColor = Color(1, 1, 1, 0.85f), .shadowOffset = {0, -5}});
   // The week: a label, a bar of six days and the weekend house at its end, on a card.
   Image* card = ui::MakePanel(menu, "WeekCard", Place::At(ui::kTop, {0, dayY - 130}, {960, 190}), theme::kPanel, 36);
   card->shadow = theme::kSoftShadow;

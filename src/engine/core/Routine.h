@@ -3,9 +3,13 @@
 //   Routine Blink() { while (true) { co_await Seconds(0.5f); Toggle(); } }
 // A routine resumes at most once per frame; awaiting another Routine runs it as a child and
 // continues when the child ends.
+// Inside a co_await expression, keep every temporary trivially destructible (pointers, numbers,
+// plain structs): g++ 12 may destroy those temporaries twice. Build strings, smart pointers or
+// other owning values in a named local first.
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 namespace eng {
 
@@ -61,23 +65,43 @@ class Routine {
 };
 
 namespace detail {
+// Kept trivially destructible on purpose: g++ 12 can destroy a temporary awaiter of a
+// co_await expression twice, so the predicate travels as an owning raw pointer that the
+// promise takes over in await_suspend.
 struct WaitAwaiter {
-  Routine::Wait wait;
+  Routine::Wait::Kind kind;
+  double seconds;
+  std::function<bool()>* until;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Routine::Handle h) { h.promise().wait = std::move(wait); }
+  void await_suspend(Routine::Handle h) {
+    Routine::Wait& w = h.promise().wait;
+    w = Routine::Wait{};
+    w.kind = kind;
+    w.seconds = seconds;
+    if (until) {
+      w.until = std::move(*until);
+      delete until;
+      until = nullptr;
+    }
+  }
   void await_resume() const noexcept {}
 };
 }  // namespace detail
 
 // Resume next frame.
-inline detail::WaitAwaiter NextFrame() { return {{Routine::Wait::Frame, 0, {}, {}}}; }
+inline detail::WaitAwaiter NextFrame() { return {Routine::Wait::Frame, 0, nullptr}; }
 // Resume after this many seconds of game time (stands still at time scale 0).
-inline detail::WaitAwaiter Seconds(double s) { return {{Routine::Wait::Seconds, s, {}, {}}}; }
+inline detail::WaitAwaiter Seconds(double s) { return {Routine::Wait::Seconds, s, nullptr}; }
 // Resume after this many seconds of unscaled time.
-inline detail::WaitAwaiter SecondsRealtime(double s) { return {{Routine::Wait::Realtime, s, {}, {}}}; }
-// Resume on the first frame the predicate holds.
-inline detail::WaitAwaiter WaitUntil(std::function<bool()> pred) {
-  return {{Routine::Wait::Until, 0, std::move(pred), {}}};
+inline detail::WaitAwaiter SecondsRealtime(double s) { return {Routine::Wait::Realtime, s, nullptr}; }
+// Resume on the first frame the predicate holds. The predicate may capture only pointers,
+// references and plain values: the same compiler issue would release a captured smart pointer
+// twice. Keep shared state in a local of the routine and capture its address.
+template <class Pred>
+detail::WaitAwaiter WaitUntil(Pred pred) {
+  static_assert(std::is_trivially_destructible_v<Pred>,
+                "WaitUntil: capture pointers or references only (see the comment above)");
+  return {Routine::Wait::Until, 0, new std::function<bool()>(std::move(pred))};
 }
 
 }  // namespace eng

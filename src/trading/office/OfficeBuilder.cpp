@@ -24,6 +24,8 @@ constexpr View kExchangeView{{7.988f, 5.36f, -2.215f}, {11.3f, 90.f, 0}};
 // the character and the machine, and from the exchange camera to the cash machine.
 constexpr float kDeskViewDistance = 3.3f;
 constexpr float kCashMachineDistance = 1.5f;
+// Degrees the start view looks less steeply down than the end-of-level view.
+constexpr float kStartViewTilt = 8;
 // The machine camera looks slightly down (its fixed pitch) from this far, metres.
 constexpr float kMachineViewPitch = 10, kMachineViewDistance = 1.05f;
 // The trading machines' screens face the trade views, which look along world +x.
@@ -62,7 +64,8 @@ void BuildRoom(eng::World& w, GameObject* room) {
   Slab(w, "BackWall", room, {wx1, 0, b0}, {kRight + kWall, kHeight, b1}, kWallColor);
   Slab(w, "BackWall", room, {wx0, 0, b0}, {wx1, wy0, b1}, kWallColor);
   Slab(w, "BackWall", room, {wx0, wy1, b0}, {wx1, kHeight, b1}, kWallColor);
-  Slab(w, "FrontWall", room, {kLeft - kWall, 0, kFront - kWall}, {kRight + kWall, kHeight, kFront}, kWallColor);
+  Slab(w, "FrontWall", room, {kLeft - kWall, 0, kFront - kWall}, {kRight + kWall, kHeight, kFront},
+       kWallColor);
   Slab(w, "LeftWall", room, {kLeft - kWall, 0, kFront}, {kLeft, kHeight, kBack}, kWallColor);
   Slab(w, "RightWall", room, {kRight, 0, kFront}, {kRight + kWall, kHeight, kBack}, kWallColor);
   // Seams between the floor boards.
@@ -76,13 +79,10 @@ void BuildRoom(eng::World& w, GameObject* room) {
   P::City(w, room)->transform.localPosition = Vec3(0, 0, kBack + 20);
   P::Shelf(w, room)->transform.localPosition = Vec3(0.95f, 1.48f, kBack);
   P::Plant(w, room)->transform.localPosition = Vec3(-1.55f, 0, 1.2f);
+  // On the right wall, facing into the room, where the upgrade view looks.
   GameObject* poster = P::Poster(w, room);
-  poster->transform.localPosition = Vec3(kRight, 1.6f, -0.4f);
+  poster->transform.localPosition = Vec3(kRight, 1.7f, -3.1f);
   poster->transform.SetLocalEulerAngles(Vec3(0, 90, 0));
-  // Beside the cash machine's spot, in the exchange view.
-  GameObject* corner = P::Plant(w, room);
-  corner->transform.localPosition = Vec3(-1.25f, 0, -5.75f);
-  corner->transform.localScale = Vec3(0.85f);
   P::Rug(w, room, {2.8f, 2.0f})->transform.localPosition = Vec3(0, 0, 0.15f);
 }
 
@@ -115,22 +115,20 @@ OfficeBuilder::Office OfficeBuilder::Build(eng::World& w, GameObject* parent) {
   o.chair->transform.localPosition = Vec3(-0.95f, 0, 0.98f);
   o.chair->transform.SetLocalEulerAngles(Vec3(0, 20, 0));
 
+  // Anchors: the machine and the cash machine are turned in the world to face the fixed views
+  // that look at them; the cash machine stands where the exchange view looks.
   o.characterPoint = P::Group(w, "CharacterPoint", o.root, Vec3(-0.36f, 0, 0.66f));
   o.machinePoint = P::Group(w, "MachinePoint", o.root, Vec3(0.36f, P::kDeskTop, -0.02f));
-  const eng::Quat machineTurn = eng::EulerDeg(Vec3(0, kMachineYaw, 0));
-  o.machinePoint->transform.SetRotation((parent ? parent->transform.rotation() : eng::Quat(1, 0, 0, 0)) * machineTurn);
-
-  // The cash machine's spot follows from where the exchange view looks.
-  o.cashMachinePoint = P::Group(w, "CashMachinePoint", o.root, Vec3(0));
-  const float exYaw = kExchangeView.euler.y;
-  const Vec3 exGround(kExchangeView.position.x, 0, kExchangeView.position.z);
-  o.cashMachinePoint->transform.localPosition =
-      o.root->transform.InverseTransformPoint(
-          parent ? parent->transform.TransformPoint(exGround + Ahead(exYaw) * (kCashMachineDistance * kScale))
-                 : exGround + Ahead(exYaw) * (kCashMachineDistance * kScale));
-  o.cashMachinePoint->transform.localPosition.y = 0;
-  o.cashMachinePoint->transform.SetRotation((parent ? parent->transform.rotation() : eng::Quat(1, 0, 0, 0)) *
-                                            eng::EulerDeg(Vec3(0, exYaw, 0)));
+  const eng::Quat parentTurn = parent ? parent->transform.rotation() : eng::Quat(1, 0, 0, 0);
+  o.machinePoint->transform.SetRotation(parentTurn * eng::EulerDeg(Vec3(0, kMachineYaw, 0)));
+  const float exchangeYaw = kExchangeView.euler.y;
+  Vec3 spot = Vec3(kExchangeView.position.x, 0, kExchangeView.position.z) +
+              Ahead(exchangeYaw) * (kCashMachineDistance * kScale);
+  if (parent) spot = parent->transform.TransformPoint(spot);
+  Vec3 onFloor = o.root->transform.InverseTransformPoint(spot);
+  onFloor.y = 0;
+  o.cashMachinePoint = P::Group(w, "CashMachinePoint", o.root, onFloor);
+  o.cashMachinePoint->transform.SetRotation(parentTurn * eng::EulerDeg(Vec3(0, exchangeYaw, 0)));
 
   // A soft sun from above and behind the desk camera; a strong ambient keeps the faces turned
   // away from it (the machines' fronts) bright enough.
@@ -141,7 +139,10 @@ OfficeBuilder::Office OfficeBuilder::Build(eng::World& w, GameObject* parent) {
   light->ambient = Color(0.63f, 0.61f, 0.62f);
   sun->transform.LookAt(sun->transform.TransformPoint(Vec3(0.3f, -0.75f, 0.6f)));
 
-  o.deskCameraPose = ToWorld(parent, kEndOfLevelView.position, kEndOfLevelView.euler, 60);
+  // The start menu's view: from the end-of-level camera's spot, tilted up so that the desk and
+  // the character sit between the menu's top rows and its play button.
+  o.deskCameraPose =
+      ToWorld(parent, kEndOfLevelView.position, kEndOfLevelView.euler - Vec3(kStartViewTilt, 0, 0), 60);
   const Vec3 screen = o.machinePoint->transform.TransformPoint(Vec3(0, kMachineScreenHeight, 0));
   const eng::Quat view = o.machinePoint->transform.rotation() * eng::EulerDeg(Vec3(kMachineViewPitch, 0, 0));
   const float distance = kMachineViewDistance * o.machinePoint->transform.lossyScale().x;

@@ -31,24 +31,28 @@ class OfficeBuilder {
   };
 
   struct Office {
-    eng::GameObject* root = nullptr;        // "Office"
-    eng::GameObject* desk = nullptr;        // "Desk"
-    eng::GameObject* chair = nullptr;       // "Chair"
-    eng::GameObject* wallClock = nullptr;   // "WallClock", its face towards the room
+    eng::GameObject* root = nullptr;       // "Office"
+    eng::GameObject* desk = nullptr;       // "Desk"
+    eng::GameObject* chair = nullptr;      // "Chair"
+    eng::GameObject* wallClock = nullptr;  // "WallClock", its face towards the room
     // The hands, children of the clock, point at 12 with a zero local rotation and turn about
     // their local z axis; clockwise as seen from the room is a negative angle. Built at 10:10.
     eng::GameObject* hourHand = nullptr;    // "HourHand"
     eng::GameObject* minuteHand = nullptr;  // "MinuteHand"
     // On the floor behind the desk; faces the desk camera.
     eng::GameObject* characterPoint = nullptr;  // "CharacterPoint"
-    // On the desk top where a trading machine of 0.6 - 0.9 m stands, the centre of its
-    // footprint; its -z looks along the machine camera's view, against its direction.
+    // On the desk top where a trading machine of 0.6 - 0.9 m stands, at the centre of its
+    // footprint; turned so that the machine's front (its -z) faces the machine camera.
     eng::GameObject* machinePoint = nullptr;  // "MachinePoint"
-    // On the floor in the room's front corner, for the cash machine of the exchange view.
+    // On the floor near the room's front wall, where the exchange view looks: the cash machine
+    // stands here with its front (-z) towards that view.
     eng::GameObject* cashMachinePoint = nullptr;  // "CashMachinePoint"
-    // The whole desk with the character: the gameplay camera's end-of-level view.
+    // The whole desk with the character, for the start menu: from the spot of the camera rig's
+    // end-of-level view, tilted up a little so the menu's top rows and play button leave the
+    // desk and the character free. The field of view is a suggestion.
     CameraPose deskCameraPose;
-    // A machine screen centred kMachineScreenHeight above the desk top, filling the width.
+    // Looks along world +x, 10 degrees down, at a machine screen centred kMachineScreenHeight
+    // above the desk top, about 0.6 m of it filling the width.
     CameraPose machineCameraPose;
   };
 

@@ -16,8 +16,8 @@ using eng::Vec3;
 using P = OfficeProps;
 
 constexpr Color kWalnut = Color::Hex(0x9A6440), kWalnutDark = Color::Hex(0x7E4E2E),
-                kWalnutLight = Color::Hex(0xB07A4C), kGold = Color::Hex(0xFFC83D), kInk = Color::Hex(0x23324A),
-                kPaper = Color::Hex(0xFAF7F0), kChrome = Color::Hex(0xA9B2BC);
+                kWalnutLight = Color::Hex(0xB07A4C), kGold = Color::Hex(0xFFC83D),
+                kInk = Color::Hex(0x23324A), kPaper = Color::Hex(0xFAF7F0), kChrome = Color::Hex(0xA9B2BC);
 
 MeshPtr Cube() { return Primitives::Box(); }
 MeshPtr Soft(const Vec3& size, float radius) { return Primitives::RoundedBox(size, radius, 2); }
@@ -29,21 +29,22 @@ constexpr float kDeg = 0.017453293f;
 // A thin bar from a to b in the xy plane, at depth z.
 GameObject* Bar(eng::World& w, GameObject* parent, Vec2 a, Vec2 b, float z, float thickness, Color c) {
   const Vec2 d = b - a;
-  return P::Part(w, "Line", parent, Cube(), c, Vec3((a + b) * 0.5f, z), Vec3(glm::length(d) + thickness, thickness, 0.01f),
-                 Vec3(0, 0, std::atan2(d.y, d.x) / kDeg));
+  return P::Part(w, "Line", parent, Cube(), c, Vec3((a + b) * 0.5f, z),
+                 Vec3(glm::length(d) + thickness, thickness, 0.01f), Vec3(0, 0, std::atan2(d.y, d.x) / kDeg));
 }
 
 }  // namespace
 
-GameObject* OfficeProps::Part(eng::World& w, const std::string& name, GameObject* parent, MeshPtr mesh, Color c,
-                              Vec3 pos, Vec3 scale, Vec3 euler) {
+GameObject* OfficeProps::Part(eng::World& w, const std::string& name, GameObject* parent, MeshPtr mesh,
+                              Color c, Vec3 pos, Vec3 scale, Vec3 euler) {
   GameObject* g = Group(w, name, parent, pos, euler);
   g->transform.localScale = scale;
   g->AddComponent<eng::MeshRenderer>(std::move(mesh), c);
   return g;
 }
 
-GameObject* OfficeProps::Group(eng::World& w, const std::string& name, GameObject* parent, Vec3 pos, Vec3 euler) {
+GameObject* OfficeProps::Group(eng::World& w, const std::string& name, GameObject* parent, Vec3 pos,
+                               Vec3 euler) {
   GameObject* g = w.Create(name, parent);
   g->transform.localPosition = pos;
   g->transform.SetLocalEulerAngles(euler);
@@ -70,12 +71,12 @@ GameObject* OfficeProps::Desk(eng::World& w, GameObject* parent) {
   Part(w, "Cup", mug, Round(), Color::White(), Vec3(0, 0.05f, 0), Vec3(0.085f, 0.1f, 0.085f));
   Part(w, "Coffee", mug, Round(), Color::Hex(0x5A3A22), Vec3(0, 0.098f, 0), Vec3(0.072f, 0.006f, 0.072f));
   Part(w, "Band", mug, Round(), Color::Hex(0xE74C3C), Vec3(0, 0.05f, 0), Vec3(0.087f, 0.03f, 0.087f));
-  Part(w, "Handle", mug, Primitives::Torus(0.12f, 12, 4), Color::White(), Vec3(0.048f, 0.05f, 0),
-       Vec3(0.06f), Vec3(90, 0, 0));
+  Part(w, "Handle", mug, Primitives::Torus(0.12f, 12, 4), Color::White(), Vec3(0.048f, 0.05f, 0), Vec3(0.06f),
+       Vec3(90, 0, 0));
   Part(w, "Papers", desk, Cube(), kPaper, Vec3(-0.28f, top + 0.006f, -0.12f), Vec3(0.21f, 0.012f, 0.297f),
        Vec3(0, 10, 0));
-  Part(w, "Papers", desk, Cube(), Color::Hex(0xE6ECF5), Vec3(-0.26f, top + 0.016f, -0.1f), Vec3(0.21f, 0.008f, 0.297f),
-       Vec3(0, -6, 0));
+  Part(w, "Papers", desk, Cube(), Color::Hex(0xE6ECF5), Vec3(-0.26f, top + 0.016f, -0.1f),
+       Vec3(0.21f, 0.008f, 0.297f), Vec3(0, -6, 0));
   GameObject* pens = Group(w, "PenCup", desk, Vec3(-0.74f, top, 0.2f));
   Part(w, "Cup", pens, Round(), Color::Hex(0x3D8BFD), Vec3(0, 0.05f, 0), Vec3(0.075f, 0.1f, 0.075f));
   const Color penColors[] = {Color::Hex(0xE74C3C), Color::Hex(0xFFC83D), kInk};
@@ -90,14 +91,16 @@ GameObject* OfficeProps::Chair(eng::World& w, GameObject* parent) {
   const Color leather = Color::Hex(0x34495E), dark = Color::Hex(0x2A2F36);
   for (int i = 0; i < 5; ++i) {
     const float a = 72.f * float(i), r = a * kDeg;
-    Part(w, "Leg", chair, Cube(), dark, Vec3(std::sin(r) * 0.15f, 0.07f, std::cos(r) * 0.15f), Vec3(0.05f, 0.035f, 0.3f),
-         Vec3(0, a, 0));
-    Part(w, "Caster", chair, Bead(), dark, Vec3(std::sin(r) * 0.29f, 0.028f, std::cos(r) * 0.29f), Vec3(0.055f));
+    Part(w, "Leg", chair, Cube(), dark, Vec3(std::sin(r) * 0.15f, 0.07f, std::cos(r) * 0.15f),
+         Vec3(0.05f, 0.035f, 0.3f), Vec3(0, a, 0));
+    Part(w, "Caster", chair, Bead(), dark, Vec3(std::sin(r) * 0.29f, 0.028f, std::cos(r) * 0.29f),
+         Vec3(0.055f));
   }
   Part(w, "Post", chair, Round(), kChrome, Vec3(0, 0.27f, 0), Vec3(0.05f, 0.36f, 0.05f));
   Part(w, "Seat", chair, Soft({0.5f, 0.09f, 0.48f}, 0.04f), leather, Vec3(0, 0.47f, 0));
   Part(w, "Support", chair, Cube(), kChrome, Vec3(0, 0.6f, 0.24f), Vec3(0.06f, 0.3f, 0.03f));
-  Part(w, "Back", chair, Soft({0.48f, 0.66f, 0.08f}, 0.04f), leather, Vec3(0, 0.95f, 0.26f), Vec3(1), Vec3(8, 0, 0));
+  Part(w, "Back", chair, Soft({0.48f, 0.66f, 0.08f}, 0.04f), leather, Vec3(0, 0.95f, 0.26f), Vec3(1),
+       Vec3(8, 0, 0));
   for (float s : {-1.f, 1.f}) {
     Part(w, "ArmPost", chair, Cube(), dark, Vec3(s * 0.27f, 0.57f, 0.04f), Vec3(0.035f, 0.16f, 0.035f));
     Part(w, "Armrest", chair, Soft({0.06f, 0.04f, 0.3f}, 0.015f), dark, Vec3(s * 0.27f, 0.66f, 0.02f));
@@ -115,8 +118,9 @@ GameObject* OfficeProps::Plant(eng::World& w, GameObject* parent) {
   struct Leaf {
     float yaw, tilt, length;
   };
-  const Leaf leaves[] = {{0, 38, 0.5f},    {50, 52, 0.42f},  {100, 34, 0.52f}, {150, 48, 0.44f}, {200, 36, 0.5f},
-                         {250, 50, 0.42f}, {300, 40, 0.48f}, {30, 14, 0.56f},  {160, 12, 0.54f}, {270, 18, 0.52f}};
+  const Leaf leaves[] = {{0, 38, 0.5f},    {50, 52, 0.42f},  {100, 34, 0.52f}, {150, 48, 0.44f},
+                         {200, 36, 0.5f},  {250, 50, 0.42f}, {300, 40, 0.48f}, {30, 14, 0.56f},
+                         {160, 12, 0.54f}, {270, 18, 0.52f}};
   int i = 0;
   for (const Leaf& l : leaves) {
     GameObject* stem = Group(w, "Stem", plant, Vec3(0, 0.44f, 0), Vec3(l.tilt, l.yaw, 0));
@@ -130,17 +134,18 @@ GameObject* OfficeProps::Shelf(eng::World& w, GameObject* parent) {
   GameObject* shelf = Group(w, "Shelf", parent, Vec3(0));
   Part(w, "Board", shelf, Soft({1.0f, 0.04f, 0.26f}, 0.01f), Color::Hex(0xA46A3F), Vec3(0, 0, -0.13f));
   for (float s : {-1.f, 1.f})
-    Part(w, "Bracket", shelf, Cube(), Color::Hex(0x6B4226), Vec3(s * 0.38f, -0.08f, -0.1f), Vec3(0.03f, 0.14f, 0.2f));
-  const Color books[] = {Color::Hex(0xE74C3C), Color::Hex(0x3D8BFD), Color::Hex(0xF1C40F), Color::Hex(0x2ECC71),
-                         Color::Hex(0x9B59B6)};
+    Part(w, "Bracket", shelf, Cube(), Color::Hex(0x6B4226), Vec3(s * 0.38f, -0.08f, -0.1f),
+         Vec3(0.03f, 0.14f, 0.2f));
+  const Color books[] = {Color::Hex(0xE74C3C), Color::Hex(0x3D8BFD), Color::Hex(0xF1C40F),
+                         Color::Hex(0x2ECC71), Color::Hex(0x9B59B6)};
   const float widths[] = {0.06f, 0.05f, 0.07f, 0.05f, 0.06f}, heights[] = {0.25f, 0.22f, 0.27f, 0.2f, 0.23f};
   float x = -0.46f;
   for (int i = 0; i < 5; ++i) {
     const bool leaning = i == 4;
     const float h = heights[i];
     x += widths[i] / 2 + (leaning ? 0.04f : 0.f);
-    Part(w, "Book", shelf, Soft({widths[i], h, 0.18f}, 0.008f), books[i], Vec3(x, 0.02f + h / 2, -0.13f), Vec3(1),
-         Vec3(0, 0, leaning ? -16.f : 0.f));
+    Part(w, "Book", shelf, Soft({widths[i], h, 0.18f}, 0.008f), books[i], Vec3(x, 0.02f + h / 2, -0.13f),
+         Vec3(1), Vec3(0, 0, leaning ? -16.f : 0.f));
     x += widths[i] / 2 + 0.004f;
   }
   // A piggy bank, side on, snout to the left.
@@ -176,19 +181,23 @@ GameObject* OfficeProps::Rug(eng::World& w, GameObject* parent, Vec2 size) {
 
 GameObject* OfficeProps::WallClock(eng::World& w, GameObject* parent) {
   GameObject* clock = Group(w, "WallClock", parent, Vec3(0));
-  Part(w, "Face", clock, Round(20), Color::White(), Vec3(0, 0, -0.02f), Vec3(0.38f, 0.04f, 0.38f), Vec3(90, 0, 0));
-  Part(w, "Rim", clock, Primitives::Torus(0.1f, 20, 6), kInk, Vec3(0, 0, -0.035f), Vec3(0.43f), Vec3(90, 0, 0));
+  Part(w, "Face", clock, Round(20), Color::White(), Vec3(0, 0, -0.02f), Vec3(0.38f, 0.04f, 0.38f),
+       Vec3(90, 0, 0));
+  Part(w, "Rim", clock, Primitives::Torus(0.1f, 20, 6), kInk, Vec3(0, 0, -0.035f), Vec3(0.43f),
+       Vec3(90, 0, 0));
   for (int i = 0; i < 12; ++i) {
     GameObject* tick = Group(w, "Tick", clock, Vec3(0, 0, -0.042f), Vec3(0, 0, -30.f * float(i)));
     const bool major = i % 3 == 0;
-    Part(w, "Mark", tick, Cube(), kInk, Vec3(0, 0.148f, 0), major ? Vec3(0.016f, 0.04f, 0.004f) : Vec3(0.01f, 0.02f, 0.004f));
+    Part(w, "Mark", tick, Cube(), kInk, Vec3(0, 0.148f, 0),
+         major ? Vec3(0.016f, 0.04f, 0.004f) : Vec3(0.01f, 0.02f, 0.004f));
   }
   // Pivots at the centre; each bar reaches from just behind the centre towards 12.
   GameObject* hour = Group(w, "HourHand", clock, Vec3(0, 0, -0.048f), Vec3(0, 0, 55));
   Part(w, "Bar", hour, Cube(), kInk, Vec3(0, 0.035f, 0), Vec3(0.022f, 0.1f, 0.006f));
   GameObject* minute = Group(w, "MinuteHand", clock, Vec3(0, 0, -0.054f), Vec3(0, 0, -60));
   Part(w, "Bar", minute, Cube(), kInk, Vec3(0, 0.055f, 0), Vec3(0.014f, 0.14f, 0.006f));
-  Part(w, "Pin", clock, Round(10), Color::Hex(0xE74C3C), Vec3(0, 0, -0.058f), Vec3(0.025f, 0.012f, 0.025f), Vec3(90, 0, 0));
+  Part(w, "Pin", clock, Round(10), Color::Hex(0xE74C3C), Vec3(0, 0, -0.058f), Vec3(0.025f, 0.012f, 0.025f),
+       Vec3(90, 0, 0));
   return clock;
 }
 
@@ -199,13 +208,13 @@ GameObject* OfficeProps::Poster(eng::World& w, GameObject* parent) {
   const float barZ = -0.038f;
   const float bars[] = {0.12f, 0.2f, 0.16f, 0.3f};
   for (int i = 0; i < 4; ++i)
-    Part(w, "Column", poster, Cube(), Color::Hex(0xFFE3A3), Vec3(-0.18f + 0.12f * float(i), -0.3f + bars[i] / 2, barZ),
-         Vec3(0.07f, bars[i], 0.004f));
+    Part(w, "Column", poster, Cube(), Color::Hex(0xFFE3A3),
+         Vec3(-0.18f + 0.12f * float(i), -0.3f + bars[i] / 2, barZ), Vec3(0.07f, bars[i], 0.004f));
   const Vec2 pts[] = {{-0.21f, -0.2f}, {-0.09f, -0.04f}, {0.01f, -0.12f}, {0.19f, 0.2f}};
   const Color green = Color::Hex(0x27AE60);
   for (int i = 0; i < 3; ++i) Bar(w, poster, pts[i], pts[i + 1], barZ - 0.006f, 0.022f, green);
-  Part(w, "Arrow", poster, Primitives::Cone(8), green, Vec3(0.205f, 0.225f, barZ - 0.006f), Vec3(0.07f, 0.07f, 0.01f),
-       Vec3(0, 0, -29));
+  Part(w, "Arrow", poster, Primitives::Cone(8), green, Vec3(0.205f, 0.225f, barZ - 0.006f),
+       Vec3(0.07f, 0.07f, 0.01f), Vec3(0, 0, -29));
   return poster;
 }
 
@@ -229,10 +238,10 @@ GameObject* OfficeProps::Window(eng::World& w, GameObject* parent, Vec2 size, fl
     r->emission = 1;
   };
   glass("Glass", Vec3(0, 0, 0.01f), Vec3(size.x, size.y, 1), Vec3(0), Color(0.85f, 0.95f, 1.f, 0.12f));
-  glass("Glint", Vec3(-size.x * 0.22f, size.y * 0.05f, 0.005f), Vec3(0.06f, size.y * 0.5f, 1), Vec3(0, 0, -32),
-        Color(1, 1, 1, 0.28f));
-  glass("Glint", Vec3(-size.x * 0.12f, size.y * 0.02f, 0.005f), Vec3(0.025f, size.y * 0.4f, 1), Vec3(0, 0, -32),
-        Color(1, 1, 1, 0.22f));
+  glass("Glint", Vec3(-size.x * 0.22f, size.y * 0.05f, 0.005f), Vec3(0.06f, size.y * 0.5f, 1),
+        Vec3(0, 0, -32), Color(1, 1, 1, 0.28f));
+  glass("Glint", Vec3(-size.x * 0.12f, size.y * 0.02f, 0.005f), Vec3(0.025f, size.y * 0.4f, 1),
+        Vec3(0, 0, -32), Color(1, 1, 1, 0.22f));
   const Color curtain = Color::Hex(0xE76F51);
   Part(w, "Rod", win, Round(8), Color::Hex(0x6B4226), Vec3(0, size.y / 2 + 0.16f, -wallDepth / 2 - 0.08f),
        Vec3(0.03f, size.x + 1.0f, 0.03f), Vec3(0, 0, 90));
@@ -244,16 +253,16 @@ GameObject* OfficeProps::Window(eng::World& w, GameObject* parent, Vec2 size, fl
 
 GameObject* OfficeProps::City(eng::World& w, GameObject* parent) {
   GameObject* city = Group(w, "City", parent, Vec3(0));
-  const Color haze[] = {Color::Hex(0x6E8FC0), Color::Hex(0x5B7DB1), Color::Hex(0x86A3CF), Color::Hex(0x7B96C4),
-                        Color::Hex(0x9AB2D8)};
+  const Color haze[] = {Color::Hex(0x6E8FC0), Color::Hex(0x5B7DB1), Color::Hex(0x86A3CF),
+                        Color::Hex(0x7B96C4), Color::Hex(0x9AB2D8)};
   // x, distance, width, height above the office floor (the street is far below).
   struct Tower {
     float x, z, width, height;
   };
-  const Tower towers[] = {{-26, 30, 7, 4},   {-19, 36, 6, 9},   {-13, 28, 5, 2},    {-8, 40, 8, 12},
-                          {-2, 33, 5, 6},    {3, 26, 6, -1},    {8, 38, 7, 10},     {14, 30, 5, 4},
-                          {20, 42, 9, 14},   {27, 32, 6, 7},    {-16, 50, 10, 16},  {0, 52, 12, 18},
-                          {16, 55, 10, 15},  {34, 45, 8, 11},   {-34, 44, 8, 10},   {-5, 24, 4, 0}};
+  const Tower towers[] = {{-26, 30, 7, 4},  {-19, 36, 6, 9}, {-13, 28, 5, 2},   {-8, 40, 8, 12},
+                          {-2, 33, 5, 6},   {3, 26, 6, -1},  {8, 38, 7, 10},    {14, 30, 5, 4},
+                          {20, 42, 9, 14},  {27, 32, 6, 7},  {-16, 50, 10, 16}, {0, 52, 12, 18},
+                          {16, 55, 10, 15}, {34, 45, 8, 11}, {-34, 44, 8, 10},  {-5, 24, 4, 0}};
   constexpr float kStreet = -40;
   int i = 0;
   for (const Tower& t : towers) {
@@ -267,7 +276,8 @@ GameObject* OfficeProps::City(eng::World& w, GameObject* parent) {
       cap->GetComponent<eng::MeshRenderer>()->emission = 0.15f;
     }
     if (i % 4 == 1) {
-      GameObject* mast = Part(w, "Mast", city, Round(6), haze[2], Vec3(t.x, t.height + 2.5f, t.z), Vec3(0.25f, 5, 0.25f));
+      GameObject* mast =
+          Part(w, "Mast", city, Round(6), haze[2], Vec3(t.x, t.height + 2.5f, t.z), Vec3(0.25f, 5, 0.25f));
       mast->GetComponent<eng::MeshRenderer>()->emission = 0.15f;
     }
     ++i;
@@ -277,8 +287,9 @@ GameObject* OfficeProps::City(eng::World& w, GameObject* parent) {
   for (const Vec3& c : clouds)
     for (int k = 0; k < 3; ++k) {
       const float r = k == 1 ? 4.f : 2.8f;
-      GameObject* puff = Part(w, "Cloud", city, Primitives::Sphere(10, 6), Color::White(),
-                              c + Vec3(float(k - 1) * 3.4f, k == 1 ? 0.8f : 0.f, 0), Vec3(r * 2, r * 1.3f, r));
+      GameObject* puff =
+          Part(w, "Cloud", city, Primitives::Sphere(10, 6), Color::White(),
+               c + Vec3(float(k - 1) * 3.4f, k == 1 ? 0.8f : 0.f, 0), Vec3(r * 2, r * 1.3f, r));
       puff->GetComponent<eng::MeshRenderer>()->emission = 0.75f;
     }
   return city;

@@ -78,9 +78,9 @@ void Idle(Rig& r, float t, float w) {
 // Crouch a little, jump with both arms flung up, land, a smaller hop with fist pumps, settle.
 void Excited(Rig& r, float t, float w) {
   r.Move(kBody, Vec3(0, Hop(t, 0.22f, 0.72f, 0.3f) + Hop(t, 0.92f, 1.18f, 0.08f), 0), w);
-  const float up = Keys({{0, 0}, {0.18f, -12}, {0.38f, 165}, {0.8f, 158}, {0.92f, 138}, {1.05f, 162},
-                         {1.18f, 142}, {1.45f, 0}},
-                        t);
+  const float up = Keys(
+      {{0, 0}, {0.18f, -12}, {0.38f, 165}, {0.8f, 158}, {0.92f, 138}, {1.05f, 162}, {1.18f, 142}, {1.45f, 0}},
+      t);
   const float swing = Keys({{0, 0}, {0.18f, -28}, {0.38f, 0}}, t);
   r.Arms(Vec3(swing, 0, up), Vec3(swing, 0, up), w);
   const float elbow =
@@ -88,8 +88,10 @@ void Excited(Rig& r, float t, float w) {
   r.Turn(kForeL, Vec3(elbow, 0, 0), w);
   r.Turn(kForeR, Vec3(elbow, 0, 0), w);
   // Spine and head lean forward with a negative pitch.
-  r.Turn(kSpine, Vec3(Keys({{0, 0}, {0.18f, -12}, {0.38f, 8}, {0.72f, 3}, {0.86f, -6}, {1.0f, 6}, {1.45f, 0}}, t), 0, 0),
-         w);
+  r.Turn(
+      kSpine,
+      Vec3(Keys({{0, 0}, {0.18f, -12}, {0.38f, 8}, {0.72f, 3}, {0.86f, -6}, {1.0f, 6}, {1.45f, 0}}, t), 0, 0),
+      w);
   r.Turn(kHead, Vec3(Keys({{0, 0}, {0.18f, -6}, {0.42f, 15}, {0.8f, 8}, {1.45f, 0}}, t), 0, 0), w);
   r.Turn(kLegL, Vec3(Keys({{0.22f, 0}, {0.45f, -22}, {0.72f, 0}}, t), 0, 0), w);
   r.Turn(kLegR, Vec3(Keys({{0.22f, 0}, {0.45f, 14}, {0.72f, 0}}, t), 0, 0), w);
@@ -150,7 +152,8 @@ Animator* CharacterAnimations::Attach(GameObject& root) {
   anim->beginPose = [rig](GameObject& g) {
     rig->Restore();
     // A trigger for the state already playing is spent, so it cannot fire later by surprise.
-    if (auto* a = g.GetComponent<Animator>(); a && !a->isInTransition()) a->ResetTrigger(a->GetCurrentStateName());
+    if (auto* a = g.GetComponent<Animator>(); a && !a->isInTransition())
+      a->ResetTrigger(a->GetCurrentStateName());
   };
   return anim;
 }

@@ -9,7 +9,7 @@ namespace tt {
 
 class CharacterAnimations {
  public:
-  static constexpr float kIdleLength = 6.f;     // one breathing-and-sway cycle, looping
+  static constexpr float kIdleLength = 6.f;      // one breathing-and-sway cycle, looping
   static constexpr float kExcitedLength = 1.5f;  // jump with the arms up, then back to "Idle"
   static constexpr float kDanceLength = 0.96f;   // two beats of hips and arms, looping
   static constexpr float kLoseLength = 1.2f;     // slump with the hands on the head, then held

@@ -27,10 +27,11 @@ struct Frame {
   float headD, neckR;
   Vec3 shoe;
 };
-constexpr Frame kWomanFrame{0.84f,  0.085f, 0.052f, {0.31f, 0.42f, 0.19f}, 0.18f, 0.26f, 0.042f,
-                            0.25f,  0.036f, 0.046f, 0.29f,  0.045f,        {0.095f, 0.07f, 0.21f}};
-constexpr Frame kManFrame{0.86f, 0.095f, 0.074f, {0.38f, 0.48f, 0.22f}, 0.215f, 0.29f, 0.054f,
-                          0.27f, 0.046f, 0.052f, 0.3f,   0.055f,        {0.115f, 0.08f, 0.25f}};
+constexpr Frame kWomanFrame{
+    0.84f,  0.085f, 0.052f, {0.31f, 0.42f, 0.19f}, 0.18f, 0.26f, 0.042f, 0.25f, 0.036f,
+    0.046f, 0.29f,  0.045f, {0.095f, 0.07f, 0.21f}};
+constexpr Frame kManFrame{0.86f,  0.095f, 0.074f, {0.38f, 0.48f, 0.22f}, 0.205f, 0.29f, 0.054f, 0.27f, 0.046f,
+                          0.052f, 0.3f,   0.055f, {0.115f, 0.08f, 0.25f}};
 
 Color Shade(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, c.a); }
 
@@ -62,7 +63,8 @@ MeshPtr Skirt() {
   return mesh;
 }
 
-GameObject* Joint(eng::World& w, const std::string& name, GameObject* parent, Vec3 pos, Vec3 euler = Vec3(0)) {
+GameObject* Joint(eng::World& w, const std::string& name, GameObject* parent, Vec3 pos,
+                  Vec3 euler = Vec3(0)) {
   GameObject* g = w.Create(name, parent);
   g->transform.localPosition = pos;
   g->transform.SetLocalEulerAngles(euler);
@@ -125,8 +127,8 @@ class FigureMaker {
       Part(w_, "Skirt", hips, Skirt(), k_.bottomColor, Vec3(0, (top + bottom) / 2, 0),
            Vec3(width, top - bottom, width * 0.72f));
     } else {
-      Part(w_, "Pelvis", hips, Block({t.x - 0.05f, 0.17f, t.z - 0.02f}, 0.05f), k_.bottomColor,
-           Vec3(0, -0.035f, 0));
+      Part(w_, "Pelvis", hips, Block({t.x - 0.05f, 0.15f, t.z - 0.02f}, 0.05f), k_.bottomColor,
+           Vec3(0, -0.025f, 0));
     }
   }
 
@@ -135,7 +137,7 @@ class FigureMaker {
     const float front = -t.z / 2;
     // A jacket or sweater hangs a little over the trousers.
     const float hem = k_.top == Look::Top::Jacket || k_.top == Look::Top::Sweater ? 0.05f : 0.f;
-    Part(w_, "Torso", spine, Block({t.x, t.y + hem, t.z}, 0.06f), k_.top1, Vec3(0, (t.y - hem) / 2, 0));
+    Part(w_, "Torso", spine, Block({t.x, t.y + hem, t.z}, 0.075f), k_.top1, Vec3(0, (t.y - hem) / 2, 0));
     Part(w_, "Neck", spine, Primitives::Cylinder(10), k_.skin, Vec3(0, t.y + 0.01f, 0),
          Vec3(2 * f_.neckR, 0.07f, 2 * f_.neckR));
     switch (k_.top) {
@@ -150,14 +152,15 @@ class FigureMaker {
         Tie(spine, front, t.y);
         break;
       case Look::Top::Jacket:
-        Part(w_, "Shirt", spine, Block({0.13f, 0.2f, 0.01f}, 0.004f), k_.top2, Vec3(0, t.y - 0.1f, front - 0.002f));
+        Part(w_, "Shirt", spine, Block({0.13f, 0.2f, 0.01f}, 0.004f), k_.top2,
+             Vec3(0, t.y - 0.1f, front - 0.002f));
         for (float s : {-1.f, 1.f})
           Part(w_, "Lapel", spine, Block({0.06f, 0.24f, 0.012f}, 0.004f), k_.top1,
                Vec3(s * 0.066f, t.y - 0.13f, front - 0.006f), Vec3(1), Vec3(0, 0, s * 16));
         if (k_.build == Look::Build::Man) Tie(spine, front - 0.004f, t.y);
         for (int i = 0; i < 2; ++i)
-          Part(w_, "Button", spine, Bead(), Shade(k_.top1, 0.6f), Vec3(0, t.y - 0.27f - 0.08f * i, front - 0.006f),
-               Vec3(0.022f, 0.022f, 0.012f));
+          Part(w_, "Button", spine, Bead(), Shade(k_.top1, 0.6f),
+               Vec3(0, t.y - 0.27f - 0.08f * i, front - 0.006f), Vec3(0.022f, 0.022f, 0.012f));
         break;
       case Look::Top::Sweater:
         Part(w_, "Collar", spine, Primitives::Torus(0.2f, 12, 6), k_.top2, Vec3(0, t.y - 0.005f, 0),
@@ -170,25 +173,28 @@ class FigureMaker {
       // A thin chain lying on the chest around the neck, with a pendant at its front.
       Part(w_, "Necklace", spine, Primitives::Torus(0.035f, 16, 4), Color::Hex(0xFFC83D),
            Vec3(0, t.y - 0.035f, -0.035f), Vec3(0.17f, 0.17f, 0.2f), Vec3(-32, 0, 0));
-      Part(w_, "Pendant", spine, Bead(), Color::Hex(0xFFC83D), Vec3(0, t.y - 0.08f, front - 0.008f), Vec3(0.026f));
+      Part(w_, "Pendant", spine, Bead(), Color::Hex(0xFFC83D), Vec3(0, t.y - 0.08f, front - 0.008f),
+           Vec3(0.026f));
     }
   }
 
   void Tie(GameObject* spine, float front, float top) {
     const Color tie = k_.accent;
-    Part(w_, "TieKnot", spine, Block({0.05f, 0.04f, 0.02f}, 0.008f), tie, Vec3(0, top - 0.035f, front - 0.006f));
+    Part(w_, "TieKnot", spine, Block({0.05f, 0.04f, 0.02f}, 0.008f), tie,
+         Vec3(0, top - 0.035f, front - 0.006f));
     Part(w_, "Tie", spine, Block({0.05f, 0.22f, 0.012f}, 0.004f), tie, Vec3(0, top - 0.16f, front - 0.004f));
-    Part(w_, "TieTip", spine, Block({0.036f, 0.036f, 0.012f}, 0.004f), tie, Vec3(0, top - 0.27f, front - 0.004f),
-         Vec3(1), Vec3(0, 0, 45));
+    Part(w_, "TieTip", spine, Block({0.036f, 0.036f, 0.012f}, 0.004f), tie,
+         Vec3(0, top - 0.27f, front - 0.004f), Vec3(1), Vec3(0, 0, 45));
   }
 
   void Arm(GameObject* spine, float side) {
     const bool left = side > 0;
     GameObject* arm = Joint(w_, left ? "ArmL" : "ArmR", spine,
-                            Vec3(side * f_.shoulderX, f_.torso.y - 0.06f, 0), Vec3(0, 0, side * 5));
-    Part(w_, "Shoulder", arm, Bead(), Sleeve(), Vec3(0), Vec3(2.05f * f_.upperR));
+                            Vec3(side * f_.shoulderX, f_.torso.y - 0.07f, 0), Vec3(0, 0, side * 5));
+    Part(w_, "Shoulder", arm, Bead(), Sleeve(), Vec3(0), Vec3(1.9f * f_.upperR));
     Hanging(w_, "UpperArm", arm, Sleeve(), f_.upperR, f_.upperLen + f_.upperR);
-    GameObject* fore = Joint(w_, left ? "ForearmL" : "ForearmR", arm, Vec3(0, -f_.upperLen, 0), Vec3(8, 0, 0));
+    GameObject* fore =
+        Joint(w_, left ? "ForearmL" : "ForearmR", arm, Vec3(0, -f_.upperLen, 0), Vec3(8, 0, 0));
     const bool bare = k_.top == Look::Top::Blouse;
     Hanging(w_, "Forearm", fore, bare ? k_.skin : Sleeve(), bare ? f_.foreR * 0.85f : f_.foreR, f_.foreLen);
     if (k_.top == Look::Top::Jacket)
@@ -212,27 +218,31 @@ class FigureMaker {
   void Face(GameObject* head, Vec3 c) {
     const float u = f_.headD / 0.26f;
     const Color dark = Color::Hex(0x2B2B33);
-    auto on = [&](float x, float y, float out) { return c + Vec3(x * u, y * u, SurfaceZ(x * u, y * u) - out * u); };
+    auto on = [&](float x, float y, float out) {
+      return c + Vec3(x * u, y * u, SurfaceZ(x * u, y * u) - out * u);
+    };
     for (float s : {-1.f, 1.f}) {
       const float x = s * 0.048f;
       Part(w_, "Eye", head, Bead(), dark, on(x, 0, -0.004f), Vec3(0.034f, 0.046f, 0.02f) * u);
       Part(w_, "Glint", head, Bead(), Color::White(), on(x + 0.007f, 0.012f, 0.004f), Vec3(0.012f * u));
       Part(w_, "Brow", head, Block(Vec3(0.046f, 0.011f, 0.012f) * u, 0.004f), Shade(k_.hairColor, 0.9f),
            on(s * 0.05f, 0.046f, -0.002f), Vec3(1), Vec3(0, 0, s * 7));
-      Part(w_, "Cheek", head, Bead(), Color::Lerp(k_.skin, Color::Hex(0xFF7F7F), 0.35f), on(s * 0.072f, -0.035f, -0.004f),
-           Vec3(0.04f, 0.024f, 0.012f) * u);
-      Part(w_, "Ear", head, Bead(), Shade(k_.skin, 0.95f), c + Vec3(s * 0.465f * f_.headD, -0.005f * u, 0.01f * u),
-           Vec3(0.03f, 0.055f, 0.035f) * u);
+      Part(w_, "Cheek", head, Bead(), Color::Lerp(k_.skin, Color::Hex(0xFF7F7F), 0.35f),
+           on(s * 0.072f, -0.035f, -0.004f), Vec3(0.04f, 0.024f, 0.012f) * u);
+      Part(w_, "Ear", head, Bead(), Shade(k_.skin, 0.95f),
+           c + Vec3(s * 0.465f * f_.headD, -0.005f * u, 0.01f * u), Vec3(0.03f, 0.055f, 0.035f) * u);
     }
-    Part(w_, "Nose", head, Bead(), Shade(k_.skin, 0.96f), on(0, -0.022f, -0.002f), Vec3(0.032f, 0.034f, 0.03f) * u);
+    Part(w_, "Nose", head, Bead(), Shade(k_.skin, 0.96f), on(0, -0.022f, -0.002f),
+         Vec3(0.032f, 0.034f, 0.03f) * u);
     // A flat ring half sunk into the face reads as a smile.
     Part(w_, "Mouth", head, Primitives::Torus(0.22f, 12, 4), Color::Hex(0x9C3A3A), on(0, -0.05f, -0.012f),
          Vec3(0.05f * u), Vec3(-75, 0, 0));
     if (k_.glasses) {
       for (float s : {-1.f, 1.f})
-        Part(w_, "Lens", head, Primitives::Torus(0.12f, 12, 4), dark, on(s * 0.05f, 0.004f, 0.006f), Vec3(0.07f * u),
-             Vec3(-90, 0, 0));
-      Part(w_, "Bridge", head, Primitives::Box(), dark, on(0, 0.01f, 0.008f), Vec3(0.03f, 0.006f, 0.006f) * u);
+        Part(w_, "Lens", head, Primitives::Torus(0.12f, 12, 4), dark, on(s * 0.05f, 0.004f, 0.006f),
+             Vec3(0.07f * u), Vec3(-90, 0, 0));
+      Part(w_, "Bridge", head, Primitives::Box(), dark, on(0, 0.01f, 0.008f),
+           Vec3(0.03f, 0.006f, 0.006f) * u);
     }
   }
 
@@ -241,7 +251,9 @@ class FigureMaker {
     const float d = f_.headD, u = d / 0.26f;
     const bool buzz = k_.hair == Look::Hair::Buzz;
     const bool woman = k_.build == Look::Build::Woman;
-    const Vec3 capScale = buzz ? Vec3(1.0f, 0.96f, 1.02f) : woman ? Vec3(1.06f, 1.0f, 1.07f) : Vec3(1.02f, 0.97f, 1.05f);
+    const Vec3 capScale = buzz    ? Vec3(1.0f, 0.96f, 1.02f)
+                          : woman ? Vec3(1.06f, 1.0f, 1.07f)
+                                  : Vec3(1.02f, 0.97f, 1.05f);
     const Vec3 capAt = buzz ? Vec3(0, 0.02f, 0.014f) : Vec3(0, 0.034f, 0.022f);
     Part(w_, "Hair", head, Ball(), h, c + capAt * u, capScale * d);
     auto at = [&](float x, float y, float z) { return c + Vec3(x, y, z) * u; };
@@ -257,16 +269,17 @@ class FigureMaker {
         Part(w_, "Bun", head, Ball(), h, at(0, 0.125f, 0.07f), Vec3(0.12f * u));
         break;
       case Look::Hair::Ponytail:
-        Part(w_, "Ponytail", head, Limb(), h, at(0, -0.06f, 0.15f), Vec3(0.08f, 0.12f, 0.08f) * u, Vec3(-25, 0, 0));
+        Part(w_, "Ponytail", head, Limb(), h, at(0, -0.06f, 0.15f), Vec3(0.08f, 0.12f, 0.08f) * u,
+             Vec3(-25, 0, 0));
         Part(w_, "HairTie", head, Bead(), k_.accent, at(0, 0.03f, 0.13f), Vec3(0.05f * u));
         break;
       case Look::Hair::Short:
-        Part(w_, "Quiff", head, Block(Vec3(0.15f, 0.04f, 0.09f) * u, 0.018f), h, at(0.012f, 0.1f, -0.05f), Vec3(1),
-             Vec3(-22, 0, -5));
+        Part(w_, "Quiff", head, Block(Vec3(0.15f, 0.04f, 0.09f) * u, 0.018f), h, at(0.012f, 0.1f, -0.05f),
+             Vec3(1), Vec3(-22, 0, -5));
         break;
       case Look::Hair::Quiff:
-        Part(w_, "Quiff", head, Block(Vec3(0.19f, 0.08f, 0.12f) * u, 0.03f), h, at(0, 0.12f, -0.055f), Vec3(1),
-             Vec3(-25, 0, 0));
+        Part(w_, "Quiff", head, Block(Vec3(0.19f, 0.08f, 0.12f) * u, 0.03f), h, at(0, 0.12f, -0.055f),
+             Vec3(1), Vec3(-25, 0, 0));
         break;
       case Look::Hair::Buzz:
         break;

@@ -32,8 +32,8 @@ const std::array<CharacterLook, CharacterLook::kCount>& Table() {
   static const std::array<CharacterLook, CharacterLook::kCount> looks = {
       Look(B::Woman, H::Long, T::Blouse, L::Skirt, kFair, Color::Hex(0x5A3220), Color::Hex(0xFF7A6B), kWhite,
            kGold, Color::Hex(0x2E4272), Color::Hex(0xD64545), true),
-      Look(B::Man, H::Short, T::Jacket, L::Trousers, kLight, Color::Hex(0x3A2A22), Color::Hex(0x2F5FA8), kWhite,
-           Color::Hex(0xE74C3C), Color::Hex(0x343A48), Color::Hex(0x6B3F24)),
+      Look(B::Man, H::Short, T::Jacket, L::Trousers, kLight, Color::Hex(0x3A2A22), Color::Hex(0x2F5FA8),
+           kWhite, Color::Hex(0xE74C3C), Color::Hex(0x343A48), Color::Hex(0x6B3F24)),
       Look(B::Man, H::Quiff, T::ShirtTie, L::Trousers, kLight, Color::Hex(0xE2B04A), Color::Hex(0xBDE8C8),
            kWhite, Color::Hex(0x2E4272), Color::Hex(0xB59A6A), Color::Hex(0x5A3A22)),
       Look(B::Woman, H::Bun, T::Jacket, L::Skirt, kBrown, kBlack, Color::Hex(0x1F9E8F), kWhite, kGold,
@@ -50,8 +50,8 @@ const std::array<CharacterLook, CharacterLook::kCount>& Table() {
            Color::Hex(0xF2F2F2), kBlack, true),
       Look(B::Woman, H::Bun, T::Jacket, L::Trousers, kLight, Color::Hex(0xB8442C), Color::Hex(0x7B4BC4),
            kWhite, kGold, kBlack, Color::Hex(0xFFC83D), true),
-      Look(B::Man, H::Short, T::Jacket, L::Trousers, kFair, Color::Hex(0x2A1E18), Color::Hex(0xE0B23C), kBlack,
-           kBlack, kBlack, kBlack, true, true),
+      Look(B::Man, H::Short, T::Jacket, L::Trousers, kFair, Color::Hex(0x2A1E18), Color::Hex(0xE0B23C),
+           kBlack, kBlack, kBlack, kBlack, true, true),
   };
   return looks;
 }

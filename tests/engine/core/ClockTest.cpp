@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -206,4 +208,23 @@ TEST_F(ClockFixture, RoutineMayDestroyItsOwnObject) {
   Frames(4);
   EXPECT_EQ(after, 1);
   EXPECT_EQ(w.objectCount(), 0u);
+}
+
+// Shared state kept by the routine and reached from the predicate through a pointer: it lives
+// as long as the routine and is released exactly once.
+TEST_F(ClockFixture, WaitUntilOnStateTheRoutineOwnsReleasesItOnce) {
+  auto flag = std::make_shared<bool>(false);
+  bool finished = false;
+  c->StartRoutine([](std::shared_ptr<bool> f, bool* done) -> Routine {
+    bool* p = f.get();
+    co_await WaitUntil([p] { return *p; });
+    *done = true;
+  }(flag, &finished));
+  Frames(3);
+  EXPECT_FALSE(finished);
+  EXPECT_GE(flag.use_count(), 2);
+  *flag = true;
+  Frames(1);
+  EXPECT_TRUE(finished);
+  EXPECT_EQ(flag.use_count(), 1);
 }

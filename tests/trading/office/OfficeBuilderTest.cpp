@@ -1,11 +1,10 @@
-#include "trading/office/OfficeBuilder.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "trading/office/OfficeBuilder.h"
 #include "trading/office/OfficeProps.h"
 
 namespace tt {
@@ -58,9 +57,9 @@ class OfficeTest : public ::testing::Test {
 };
 
 TEST_F(OfficeTest, MainObjectsAreNamedAndTheClockHandsAreItsChildren) {
-  for (const char* name : {"Office", "Room", "Desk", "Chair", "WallClock", "HourHand", "MinuteHand", "Window", "City",
-                           "Plant", "Shelf", "Rug", "Poster", "CharacterPoint", "MachinePoint", "CashMachinePoint",
-                           "OfficeLight"})
+  for (const char* name :
+       {"Office", "Room", "Desk", "Chair", "WallClock", "HourHand", "MinuteHand", "Window", "City", "Plant",
+        "Shelf", "Rug", "Poster", "CharacterPoint", "MachinePoint", "CashMachinePoint", "OfficeLight"})
     EXPECT_NE(world.Find(name), nullptr) << name;
   EXPECT_EQ(office.root, world.Find("Office"));
   EXPECT_EQ(office.desk, world.Find("Desk"));
@@ -81,7 +80,8 @@ TEST_F(OfficeTest, AnchorsSitOnTheDeskAndFloorInsideTheRoom) {
     const char* name;
     GameObject* anchor;
   };
-  for (const Case& c : {Case{"character", office.characterPoint}, Case{"cash machine", office.cashMachinePoint}}) {
+  for (const Case& c :
+       {Case{"character", office.characterPoint}, Case{"cash machine", office.cashMachinePoint}}) {
     SCOPED_TRACE(c.name);
     const Vec3 p = Local(c.anchor);
     EXPECT_NEAR(p.y, 0.f, 1e-4f) << "on the floor";

@@ -28,7 +28,8 @@ class OfficeShots : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("TT_PROP_SHOTS")) GTEST_SKIP() << "set TT_PROP_SHOTS=1 to render the prop pictures";
-    if (!eng::test::GlesWindow::Get().ok) GTEST_SKIP() << "no offscreen GL: " << eng::test::GlesWindow::Get().error;
+    if (!eng::test::GlesWindow::Get().ok)
+      GTEST_SKIP() << "no offscreen GL: " << eng::test::GlesWindow::Get().error;
     std::filesystem::create_directories(kDir);
     camera = world.Create("Main Camera")->AddComponent<eng::Camera>();
   }
@@ -69,11 +70,6 @@ TEST_F(OfficeShots, OfficeViews) {
   StandIn(o.machinePoint, {0.62f, 0.7f, 0.4f}, OfficeBuilder::kMachineScreenHeight, {0.5f, 0.34f});
   StandIn(o.cashMachinePoint, {0.8f, 1.8f, 0.6f}, 1.35f, {0.46f, 0.34f});
   Run(1);
-  for (Vec3 p : {Vec3(7.988f, 5.36f, -2.215f), o.cashMachinePoint->transform.position(), Vec3(8.17f, 1.99f, -16.52f),
-                 o.deskCameraPose.position, o.machineCameraPose.position}) {
-    const Vec3 l = o.root->transform.InverseTransformPoint(p);
-    std::printf("world %.2f %.2f %.2f -> local %.2f %.2f %.2f\n", p.x, p.y, p.z, l.x, l.y, l.z);
-  }
   Aim(o.deskCameraPose);
   Shoot("office_desk_woman");
   world.Destroy(figure);

@@ -1,5 +1,3 @@
-#include "wealth/characters/CharacterFigure.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "wealth/characters/CharacterAnimations.h"
+#include "wealth/characters/CharacterFigure.h"
 
 namespace tt {
 namespace {
@@ -91,7 +90,8 @@ TEST_F(CharacterFigureTest, WomanAndManOfTheFirstChoiceAreBuiltDifferently) {
     return world.Find(root)->FindChild("Torso")->GetComponent<eng::MeshRenderer>()->color;
   };
   EXPECT_FALSE(torso("Character0") == torso("Character1"));
-  EXPECT_GT(Measure(world.Find("Character1")).max.y, Measure(world.Find("Character0")).max.y) << "he is taller";
+  EXPECT_GT(Measure(world.Find("Character1")).max.y, Measure(world.Find("Character0")).max.y)
+      << "he is taller";
 }
 
 TEST_F(CharacterFigureTest, PositionsOutsideTheCatalogueAreClampedWithALogLine) {
@@ -158,8 +158,9 @@ TEST_F(CharacterFigureTest, LoseSlumpsAndHoldsItsLastPose) {
   EXPECT_TRUE(anim->IsInState("Lose"));
   EXPECT_LT(slumped.y, upright.y - 0.05f) << "head down";
   EXPECT_LT(slumped.z, upright.z) << "leaning forward";
-  EXPECT_LT(glm::distance(f->FindChild("HandR")->transform.position(), f->FindChild("Head")->transform.position()),
-            0.35f)
+  EXPECT_LT(
+      glm::distance(f->FindChild("HandR")->transform.position(), f->FindChild("Head")->transform.position()),
+      0.35f)
       << "hands at the head";
   Run(5);
   EXPECT_TRUE(anim->IsInState("Lose"));
@@ -172,8 +173,9 @@ TEST_F(CharacterFigureTest, TriggersSwitchFromAnyState) {
     const char* then;
     const char* expect;
   };
-  for (const Case& c : {Case{"Lose", "Dance", "Dance"}, Case{"Dance", "Lose", "Lose"}, Case{"Dance", "Idle", "Idle"},
-                        Case{"Lose", "Excited", "Excited"}, Case{"Lose", "Idle", "Idle"}}) {
+  for (const Case& c :
+       {Case{"Lose", "Dance", "Dance"}, Case{"Dance", "Lose", "Lose"}, Case{"Dance", "Idle", "Idle"},
+        Case{"Lose", "Excited", "Excited"}, Case{"Lose", "Idle", "Idle"}}) {
     SCOPED_TRACE(std::string(c.first) + " then " + c.then);
     GameObject* f = CharacterFigure::Build(world, 0);
     eng::Animator* anim = CharacterFigure::AnimatorOf(f);
