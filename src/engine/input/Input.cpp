@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include "engine/input/PointerReceivers.h"
+
 #include "engine/core/World.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Physics.h"
@@ -12,20 +14,6 @@ void Input::Feed(const PlatformEvent& e) {
   if (e.type == PlatformEvent::PointerDown || e.type == PlatformEvent::PointerMove ||
       e.type == PlatformEvent::PointerUp)
     queue_.push_back(e);
-}
-
-template <class F>
-void Input::Deliver(GameObject* g, F&& f) {
-  if (!g) return;
-  // Copy: a callback may add or remove components.
-  std::vector<Component*> receivers;
-  for (auto& c : g->components())
-    if (c->WantsPointer() && c->isActiveAndEnabled()) receivers.push_back(c.get());
-  ObjectRef ref(g);
-  for (Component* c : receivers) {
-    if (!ref.alive()) return;
-    f(c);
-  }
 }
 
 PointerEvent Input::MakeEvent(const PlatformEvent& e) const {
@@ -89,8 +77,8 @@ void Input::SetHover(GameObject* g, const PointerEvent& ev) {
   GameObject* old = hoverObj_.get();
   if (old == g) return;
   hoverObj_ = ObjectRef(g);
-  Deliver(old, [&](Component* c) { c->OnPointerExit(ev); });
-  Deliver(g, [&](Component* c) { c->OnPointerEnter(ev); });
+  ForEachPointerReceiver(old, [&](Component* c) { c->OnPointerExit(ev); });
+  ForEachPointerReceiver(g, [&](Component* c) { c->OnPointerEnter(ev); });
 }
 
 void Input::Down(World& w, const PlatformEvent& e) {
@@ -119,7 +107,7 @@ void Input::Down(World& w, const PlatformEvent& e) {
   pressObj_ = ObjectRef(target);
   ev.pressed = target;
   SetHover(target, ev);
-  Deliver(target, [&](Component* c) { c->OnPointerDown(ev); });
+  ForEachPointerReceiver(target, [&](Component* c) { c->OnPointerDown(ev); });
 }
 
 void Input::Move(World& w, const PlatformEvent& e) {
@@ -137,7 +125,7 @@ void Input::Move(World& w, const PlatformEvent& e) {
   if (ui) ui->PointerMove(ev.position, e.pointerId);
   if (uiHasPress_) return;
   SetHover(WorldTarget(w, ev.position), ev);
-  if (GameObject* g = pressObj_.get()) Deliver(g, [&](Component* c) { c->OnDrag(ev); });
+  if (GameObject* g = pressObj_.get()) ForEachPointerReceiver(g, [&](Component* c) { c->OnDrag(ev); });
 }
 
 void Input::Up(World& w, const PlatformEvent& e) {
@@ -162,9 +150,9 @@ void Input::Up(World& w, const PlatformEvent& e) {
   }
   GameObject* pressed = pressObj_.get();
   GameObject* under = WorldTarget(w, ev.position);
-  Deliver(pressed, [&](Component* c) { c->OnPointerUp(ev); });
+  ForEachPointerReceiver(pressed, [&](Component* c) { c->OnPointerUp(ev); });
   if (pressed && pressed == under && ObjectRef(pressed).alive())
-    Deliver(pressed, [&](Component* c) { c->OnPointerClick(ev); });
+    ForEachPointerReceiver(pressed, [&](Component* c) { c->OnPointerClick(ev); });
   pressObj_ = ObjectRef();
   if (e.touch) SetHover(nullptr, ev);  // a lifted finger hovers over nothing
 }

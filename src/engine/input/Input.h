@@ -44,8 +44,6 @@ class Input : public System {
   bool CanvasPoint(Vec2 px, Vec2& canvasPoint) const;
   void SetHover(GameObject* g, const PointerEvent& ev);
   PointerEvent MakeEvent(const PlatformEvent& e) const;
-  template <class F>
-  static void Deliver(GameObject* g, F&& f);
 
   std::vector<PlatformEvent> queue_;
   int viewW_ = 540, viewH_ = 960;

@@ -1,21 +1,9 @@
 #include "engine/ui/UIPointerRouter.h"
 
+#include "engine/input/PointerReceivers.h"
+
 namespace eng {
 namespace {
-template <class F>
-void Deliver(GameObject* g, F&& f) {
-  if (!g) return;
-  // Copy: a callback may add or remove components, or destroy the object.
-  std::vector<Component*> receivers;
-  for (auto& c : g->components())
-    if (c->WantsPointer() && c->isActiveAndEnabled()) receivers.push_back(c.get());
-  ObjectRef ref(g);
-  for (Component* c : receivers) {
-    if (!ref.alive()) return;
-    f(c);
-  }
-}
-
 GameObject* FindReceiver(GameObject* hit) {
   for (GameObject* g = hit; g; g = g->parent())
     for (auto& c : g->components())
@@ -60,8 +48,8 @@ void UIPointerRouter::SetHover(State& s, GameObject* g, const PointerEvent& ev) 
   GameObject* old = s.hover.get();
   if (old == g) return;
   s.hover = ObjectRef(g);
-  Deliver(old, [&](Component* c) { c->OnPointerExit(ev); });
-  Deliver(g, [&](Component* c) { c->OnPointerEnter(ev); });
+  ForEachPointerReceiver(old, [&](Component* c) { c->OnPointerExit(ev); });
+  ForEachPointerReceiver(g, [&](Component* c) { c->OnPointerEnter(ev); });
 }
 
 void UIPointerRouter::Down(GameObject* hit, Vec2 pos, int pointerId) {
@@ -73,7 +61,7 @@ void UIPointerRouter::Down(GameObject* hit, Vec2 pos, int pointerId) {
   s.receiver = ObjectRef(receiver);
   PointerEvent ev = MakeEvent(s, pos);
   SetHover(s, receiver, ev);
-  Deliver(receiver, [&](Component* c) { c->OnPointerDown(ev); });
+  ForEachPointerReceiver(receiver, [&](Component* c) { c->OnPointerDown(ev); });
 }
 
 void UIPointerRouter::Move(GameObject* hit, Vec2 pos, int pointerId) {
@@ -84,7 +72,7 @@ void UIPointerRouter::Move(GameObject* hit, Vec2 pos, int pointerId) {
   ObjectRef receiver = s.receiver;
   const bool down = s.down;
   SetHover(StateOf(pointerId), Receiver(hit), ev);
-  if (down) Deliver(receiver.get(), [&](Component* c) { c->OnDrag(ev); });
+  if (down) ForEachPointerReceiver(receiver.get(), [&](Component* c) { c->OnDrag(ev); });
 }
 
 void UIPointerRouter::Up(GameObject* hit, Vec2 pos, int pointerId) {
@@ -97,8 +85,8 @@ void UIPointerRouter::Up(GameObject* hit, Vec2 pos, int pointerId) {
   s.press = ObjectRef();
   s.receiver = ObjectRef();
   GameObject* r = receiver.get();
-  Deliver(r, [&](Component* c) { c->OnPointerUp(ev); });
-  if (r && receiver.alive() && Receiver(hit) == r) Deliver(r, [&](Component* c) { c->OnPointerClick(ev); });
+  ForEachPointerReceiver(r, [&](Component* c) { c->OnPointerUp(ev); });
+  if (r && receiver.alive() && Receiver(hit) == r) ForEachPointerReceiver(r, [&](Component* c) { c->OnPointerClick(ev); });
   if (!ev.touch) return;
   SetHover(StateOf(pointerId), nullptr, ev);  // a lifted finger hovers over nothing
   // Finger ids come and go; keep only the mouse's state between presses.
