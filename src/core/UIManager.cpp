@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/AbbrevationUtility.h"
+#include "core/BuildVariant.h"
 #include "core/GamePrefs.h"
 #include "core/HapticsManager.h"
 #include "core/SaveCodec.h"
@@ -21,6 +22,7 @@ void UIManager::Awake() {
     return;
   }
   instance = this;
+  BuildVariant::chinaVersion = ChinaVersion;  // the flag other components read
   if (!haptics) haptics = HapticsManager::instance;
   world().AddSceneLoadedListener(this, [this](int index) { OnSceneLoaded(index); });
   bonusScenes.assign(kBonusRotation.begin(), kBonusRotation.end());
