@@ -141,22 +141,22 @@ bool ParseLine(std::string_view line, ScriptCommand& cmd, std::string& problem) 
   size_t nextCoord = 0;
   for (size_t i = 0; i < given; ++i) {
     const std::string_view tok = toks[i + 1].text;
-    const ArgSpec spec = i < fixed ? syn->args[i] : ArgSpec{"TIMEOUT", Kind::Seconds};
-    if (spec.kind == Kind::Token) {
+    const ArgSpec argSpec = i < fixed ? syn->args[i] : ArgSpec{"TIMEOUT", Kind::Seconds};
+    if (argSpec.kind == Kind::Token) {
       cmd.name = std::string(tok);
       continue;
     }
     double v = 0;
     const bool ok = ParseNumber(tok, v);
-    if (spec.kind == Kind::Coord) {
+    if (argSpec.kind == Kind::Coord) {
       if (!ok) {
-        problem = fmt::format("{}: {} must be a number, got '{}'", word, spec.name, tok);
+        problem = fmt::format("{}: {} must be a number, got '{}'", word, argSpec.name, tok);
         return false;
       }
       *coords[nextCoord++] = static_cast<float>(v);
     } else {
       if (!ok || v < 0) {
-        problem = fmt::format("{}: {} must be a number >= 0, got '{}'", word, spec.name, tok);
+        problem = fmt::format("{}: {} must be a number >= 0, got '{}'", word, argSpec.name, tok);
         return false;
       }
       cmd.seconds = v;
