@@ -29,7 +29,6 @@ void UIManager::Awake() {
   if (ui.welcomeBackScreen) ui.welcomeBackScreen->SetActive(false);
 }
 
-void UIManager::OnEnable() {}
 
 void UIManager::OnDestroy() {
   world().RemoveSceneLoadedListener(this);

@@ -128,7 +128,6 @@ class UIManager : public eng::Component {
   void CloseRatingWindow();
 
   void Awake() override;
-  void OnEnable() override;
   void OnDestroy() override;
 
  private:

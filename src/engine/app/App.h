@@ -66,7 +66,6 @@ class App {
   bool Screenshot(const std::string& path);
 
  private:
-  class Host;
   int Run(int argc, char** argv, double mainStartMs);
   bool PrepareDataDir(std::string& err);
   bool OpenBackends(std::string& err);
