@@ -56,8 +56,14 @@ void BuildChooseCharacterScene(World& w) {
   stage->transform.localPosition = {0, -0.1f, 0.3f};
   stage->transform.localScale = {3.2f, 0.2f, 2.0f};
   GameObject* wall = MakePrimitive(w, "Backdrop", PrimitiveKind::Box, theme::kWall);
-  wall->transform.localPosition = {0, 2.0f, 2.2f};
-  wall->transform.localScale = {12, 6, 0.2f};
+  wall->transform.localPosition = {0, 2.5f, 2.2f};
+  wall->transform.localScale = {12, 7, 0.2f};
+  GameObject* stripe = MakePrimitive(w, "BackdropStripe", PrimitiveKind::Box, Color::Hex(0xE2C9A6));
+  stripe->transform.localPosition = {0, 0.35f, 2.05f};
+  stripe->transform.localScale = {12, 0.7f, 0.1f};
+  GameObject* floor = MakePrimitive(w, "Floor", PrimitiveKind::Box, theme::kFloor);
+  floor->transform.localPosition = {0, -0.25f, -2.0f};
+  floor->transform.localScale = {12, 0.3f, 8.6f};
 
   auto* selection = w.Create("CharacterSelection")->AddComponent<CharacterSelection>();
   GameObject* woman = Figure(w, 0, -1, -0.62f);

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
-#include <cstdlib>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -287,22 +285,6 @@ void GlesMeshPass::Draw(const FrameData& frame, const std::vector<GLuint>& canva
     const WorldCanvasDraw& c = frame.worldCanvases[i];
     const Item item{ViewDepth(view, Vec3(c.model[3])), Kind::Canvas, i};
     (Opaque(c) ? opaque_ : blended_).push_back(item);
-  }
-  if (getenv("XDUMP") && frame_ == 100) {
-    for (uint32_t i = 0; i < frame.meshes.size(); ++i) {
-      const MeshDraw& d = frame.meshes[i];
-      if (!d.mesh) continue;
-      Vec3 lo(1e9f), hi(-1e9f); int behind = 0;
-      for (int k = 0; k < 8; ++k) {
-        Vec3 p((k & 1) ? d.mesh->boundsMax.x : d.mesh->boundsMin.x, (k & 2) ? d.mesh->boundsMax.y : d.mesh->boundsMin.y, (k & 4) ? d.mesh->boundsMax.z : d.mesh->boundsMin.z);
-        Vec4 c = viewProj_ * d.model * Vec4(p, 1.f);
-        if (c.w <= 0.01f) { behind++; continue; }
-        Vec3 n = Vec3(c) / c.w; lo = glm::min(lo, n); hi = glm::max(hi, n);
-      }
-      lo = glm::clamp(lo, Vec3(-1), Vec3(1)); hi = glm::clamp(hi, Vec3(-1), Vec3(1));
-      float area = std::max(0.f, hi.x - lo.x) * std::max(0.f, hi.y - lo.y) / 4.f;
-      fprintf(stderr, "XD %u tris=%zu area=%.4f behind=%d blend=%d col=%.2f,%.2f,%.2f id=%llu\n", i, d.mesh->indices.size() / 3, area, behind, int(d.blend), d.color.r, d.color.g, d.color.b, (unsigned long long)d.mesh->id);
-    }
   }
   // Front to back lets the depth test skip hidden fragments; blended layers go back to front.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
