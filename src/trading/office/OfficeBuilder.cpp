@@ -35,6 +35,9 @@ constexpr float kMachineYaw = 90;
 constexpr float kBack = 1.6f, kFront = -6.2f, kLeft = -5.6f, kRight = 3.0f, kHeight = 3.2f, kWall = 0.12f;
 constexpr Vec2 kWindowCentre{-0.55f, 1.72f}, kWindowSize{1.3f, 1.15f};
 
+// Heights of the bands along the walls' feet, metres.
+constexpr float kBaseboardTop = 0.12f, kRailBottom = 0.93f;
+
 constexpr Color kWallColor = Color::Hex(0xF4E9D8), kFloorColor = Color::Hex(0xB98A5E);
 
 constexpr float kDeg = 0.017453293f;
@@ -60,20 +63,25 @@ void BuildRoom(eng::World& w, GameObject* room) {
   const float wx0 = kWindowCentre.x - kWindowSize.x / 2, wx1 = kWindowCentre.x + kWindowSize.x / 2;
   const float wy0 = kWindowCentre.y - kWindowSize.y / 2, wy1 = kWindowCentre.y + kWindowSize.y / 2;
   const float b0 = kBack, b1 = kBack + kWall;
-  Slab(w, "BackWall", room, {kLeft - kWall, 0, b0}, {wx0, kHeight, b1}, kWallColor);
-  Slab(w, "BackWall", room, {wx1, 0, b0}, {kRight + kWall, kHeight, b1}, kWallColor);
-  Slab(w, "BackWall", room, {wx0, 0, b0}, {wx1, wy0, b1}, kWallColor);
+  // The walls start at the rail: below it the wainscot covers them, so they would only be
+  // drawn to be hidden.
+  const float w0 = kRailBottom;
+  Slab(w, "BackWall", room, {kLeft - kWall, w0, b0}, {wx0, kHeight, b1}, kWallColor);
+  Slab(w, "BackWall", room, {wx1, w0, b0}, {kRight + kWall, kHeight, b1}, kWallColor);
+  Slab(w, "BackWall", room, {wx0, w0, b0}, {wx1, wy0, b1}, kWallColor);
   Slab(w, "BackWall", room, {wx0, wy1, b0}, {wx1, kHeight, b1}, kWallColor);
-  Slab(w, "FrontWall", room, {kLeft - kWall, 0, kFront - kWall}, {kRight + kWall, kHeight, kFront},
+  Slab(w, "FrontWall", room, {kLeft - kWall, w0, kFront - kWall}, {kRight + kWall, kHeight, kFront},
        kWallColor);
-  Slab(w, "LeftWall", room, {kLeft - kWall, 0, kFront}, {kLeft, kHeight, kBack}, kWallColor);
-  Slab(w, "RightWall", room, {kRight, 0, kFront}, {kRight + kWall, kHeight, kBack}, kWallColor);
+  Slab(w, "LeftWall", room, {kLeft - kWall, w0, kFront}, {kLeft, kHeight, kBack}, kWallColor);
+  Slab(w, "RightWall", room, {kRight, w0, kFront}, {kRight + kWall, kHeight, kBack}, kWallColor);
   // Seams between the floor boards.
   for (float x = kLeft + 0.45f; x < kRight; x += 0.45f)
     Slab(w, "Seam", room, {x - 0.008f, 0, kFront}, {x + 0.008f, 0.002f, kBack}, Color::Hex(0xA8794F));
-  Band(w, "Wainscot", room, 0, 0.95f, 0.015f, Color::Hex(0xE6D2B5));
-  Band(w, "Rail", room, 0.93f, 0.98f, 0.03f, Color::Hex(0xFFF8EE));
-  Band(w, "Baseboard", room, 0, 0.12f, 0.025f, Color::Hex(0x8C5E3C));
+  // Wainscot from the baseboard's top up into the rail, so the three bands do not overlap
+  // more than they must to close their seams.
+  Band(w, "Wainscot", room, kBaseboardTop, 0.95f, 0.015f, Color::Hex(0xE6D2B5));
+  Band(w, "Rail", room, kRailBottom, 0.98f, 0.03f, Color::Hex(0xFFF8EE));
+  Band(w, "Baseboard", room, 0, kBaseboardTop, 0.025f, Color::Hex(0x8C5E3C));
 
   P::Window(w, room, kWindowSize, kWall)->transform.localPosition = Vec3(kWindowCentre, kBack + kWall / 2);
   P::City(w, room)->transform.localPosition = Vec3(0, 0, kBack + 20);

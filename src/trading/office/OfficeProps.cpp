@@ -20,7 +20,8 @@ constexpr Color kWalnut = Color::Hex(0x9A6440), kWalnutDark = Color::Hex(0x7E4E2
                 kInk = Color::Hex(0x23324A), kPaper = Color::Hex(0xFAF7F0), kChrome = Color::Hex(0xA9B2BC);
 
 MeshPtr Cube() { return Primitives::Box(); }
-MeshPtr Soft(const Vec3& size, float radius) { return Primitives::RoundedBox(size, radius, 2); }
+// One bevel step: from the desk camera a second one does not show, and it costs triangles.
+MeshPtr Soft(const Vec3& size, float radius) { return Primitives::RoundedBox(size, radius, 1); }
 MeshPtr Round(int sides = 12) { return Primitives::Cylinder(sides); }
 MeshPtr Bead() { return Primitives::Sphere(8, 6); }
 
@@ -59,7 +60,7 @@ GameObject* OfficeProps::Desk(eng::World& w, GameObject* parent) {
     Part(w, "Pedestal", desk, Soft({0.44f, 0.73f, 0.72f}, 0.015f), kWalnutDark, Vec3(x, 0.365f, 0));
     for (int i = 0; i < 3; ++i) {
       const float y = 0.14f + 0.23f * float(i);
-      Part(w, "Drawer", desk, Soft({0.39f, 0.2f, 0.02f}, 0.008f), kWalnutLight, Vec3(x, y, -0.365f));
+      Part(w, "Drawer", desk, Cube(), kWalnutLight, Vec3(x, y, -0.365f), Vec3(0.39f, 0.2f, 0.02f));
       Part(w, "Knob", desk, Bead(), kGold, Vec3(x, y + 0.04f, -0.38f), Vec3(0.05f, 0.025f, 0.025f));
     }
   }
@@ -132,7 +133,7 @@ GameObject* OfficeProps::Plant(eng::World& w, GameObject* parent) {
 
 GameObject* OfficeProps::Shelf(eng::World& w, GameObject* parent) {
   GameObject* shelf = Group(w, "Shelf", parent, Vec3(0));
-  Part(w, "Board", shelf, Soft({1.0f, 0.04f, 0.26f}, 0.01f), Color::Hex(0xA46A3F), Vec3(0, 0, -0.13f));
+  Part(w, "Board", shelf, Cube(), Color::Hex(0xA46A3F), Vec3(0, 0, -0.13f), Vec3(1.0f, 0.04f, 0.26f));
   for (float s : {-1.f, 1.f})
     Part(w, "Bracket", shelf, Cube(), Color::Hex(0x6B4226), Vec3(s * 0.38f, -0.08f, -0.1f),
          Vec3(0.03f, 0.14f, 0.2f));
@@ -144,8 +145,8 @@ GameObject* OfficeProps::Shelf(eng::World& w, GameObject* parent) {
     const bool leaning = i == 4;
     const float h = heights[i];
     x += widths[i] / 2 + (leaning ? 0.04f : 0.f);
-    Part(w, "Book", shelf, Soft({widths[i], h, 0.18f}, 0.008f), books[i], Vec3(x, 0.02f + h / 2, -0.13f),
-         Vec3(1), Vec3(0, 0, leaning ? -16.f : 0.f));
+    Part(w, "Book", shelf, Cube(), books[i], Vec3(x, 0.02f + h / 2, -0.13f), Vec3(widths[i], h, 0.18f),
+         Vec3(0, 0, leaning ? -16.f : 0.f));
     x += widths[i] / 2 + 0.004f;
   }
   // A piggy bank, side on, snout to the left.
@@ -169,13 +170,22 @@ GameObject* OfficeProps::Shelf(eng::World& w, GameObject* parent) {
 
 GameObject* OfficeProps::Rug(eng::World& w, GameObject* parent, Vec2 size) {
   GameObject* rug = Group(w, "Rug", parent, Vec3(0));
-  Part(w, "Border", rug, Soft({size.x, 0.012f, size.y}, 0.006f), Color::Hex(0xE9B949), Vec3(0, 0.006f, 0));
-  Part(w, "Field", rug, Soft({size.x - 0.16f, 0.014f, size.y - 0.16f}, 0.006f), Color::Hex(0x2A9D8F),
-       Vec3(0, 0.007f, 0));
-  Part(w, "Stripe", rug, Soft({size.x - 0.42f, 0.016f, size.y - 0.42f}, 0.006f), Color::Hex(0x3CB4A5),
-       Vec3(0, 0.008f, 0));
-  Part(w, "Inner", rug, Soft({size.x - 0.5f, 0.018f, size.y - 0.5f}, 0.006f), Color::Hex(0x2A9D8F),
-       Vec3(0, 0.009f, 0));
+  // Bands side by side rather than stacked layers, so no part of the rug is drawn twice.
+  constexpr float kPile = 0.012f;
+  auto ring = [&](const char* name, Vec2 outer, Vec2 inner, Color c) {
+    const float bandX = (outer.x - inner.x) / 2, bandZ = (outer.y - inner.y) / 2;
+    for (float s : {-1.f, 1.f}) {
+      Part(w, name, rug, Cube(), c, Vec3(0, kPile / 2, s * (outer.y - bandZ) / 2),
+           Vec3(outer.x, kPile, bandZ));
+      Part(w, name, rug, Cube(), c, Vec3(s * (outer.x - bandX) / 2, kPile / 2, 0),
+           Vec3(bandX, kPile, inner.y));
+    }
+  };
+  const Vec2 field = size - Vec2(0.16f), stripe = size - Vec2(0.42f), inner = size - Vec2(0.5f);
+  ring("Border", size, field, Color::Hex(0xE9B949));
+  ring("Field", field, stripe, Color::Hex(0x2A9D8F));
+  ring("Stripe", stripe, inner, Color::Hex(0x3CB4A5));
+  Part(w, "Inner", rug, Cube(), Color::Hex(0x2A9D8F), Vec3(0, kPile / 2, 0), Vec3(inner.x, kPile, inner.y));
   return rug;
 }
 
@@ -228,8 +238,8 @@ GameObject* OfficeProps::Window(eng::World& w, GameObject* parent, Vec2 size, fl
     Part(w, "Frame", win, Cube(), frame, Vec3(s * (size.x / 2 + t / 2), 0, 0), Vec3(t, size.y, d));
   Part(w, "Mullion", win, Cube(), frame, Vec3(0), Vec3(0.04f, size.y, 0.05f));
   Part(w, "Transom", win, Cube(), frame, Vec3(0, size.y * 0.18f, 0), Vec3(size.x, 0.04f, 0.05f));
-  Part(w, "Sill", win, Soft({size.x + 0.3f, 0.045f, 0.2f}, 0.01f), frame,
-       Vec3(0, -size.y / 2 - 0.02f, -wallDepth / 2 - 0.07f));
+  Part(w, "Sill", win, Cube(), frame, Vec3(0, -size.y / 2 - 0.02f, -wallDepth / 2 - 0.07f),
+       Vec3(size.x + 0.3f, 0.045f, 0.2f));
   // Faint glass with two glints, so the opening reads as a pane.
   auto glass = [&](const char* name, Vec3 pos, Vec3 scale, Vec3 euler, Color c) {
     GameObject* g = Part(w, name, win, Primitives::Quad(), c, pos, scale, euler);
@@ -263,7 +273,9 @@ GameObject* OfficeProps::City(eng::World& w, GameObject* parent) {
                           {-2, 33, 5, 6},   {3, 26, 6, -1},  {8, 38, 7, 10},    {14, 30, 5, 4},
                           {20, 42, 9, 14},  {27, 32, 6, 7},  {-16, 50, 10, 16}, {0, 52, 12, 18},
                           {16, 55, 10, 15}, {34, 45, 8, 11}, {-34, 44, 8, 10},  {-5, 24, 4, 0}};
-  constexpr float kStreet = -40;
+  // The towers' feet: only their upper floors show through the window; lower down they would
+  // only add pixels hidden behind the wall and the floor.
+  constexpr float kStreet = -12;
   int i = 0;
   for (const Tower& t : towers) {
     const float h = t.height - kStreet;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cstdlib>
 #include <functional>
 
 #include "engine/core/Log.h"
@@ -67,9 +66,9 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
     std::function<void()> backdrop;
     if (gradient)
       backdrop = [&] { ui_->DrawGradient(frame.camera.clearTop, frame.camera.clearBottom, true); };
-    if (!getenv("XSKIP3D")) meshes_->Draw(frame, canvasTextures_, backdrop);
+    meshes_->Draw(frame, canvasTextures_, backdrop);
   }
-  if (!getenv("XSKIPUI")) ui_->Draw(frame.screenUI, drawableW, drawableH, textures);
+  ui_->Draw(frame.screenUI, drawableW, drawableH, textures);
   CheckErrors();
   fences_[frameCount_ % kFramesInFlight] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   ++frameCount_;

@@ -6,6 +6,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/render/Frustum.h"
 
 namespace eng {
 namespace {
@@ -264,10 +265,12 @@ void GlesMeshPass::Draw(const FrameData& frame, const std::vector<GLuint>& canva
 
   opaque_.clear();
   blended_.clear();
+  const Frustum frustum(viewProj_);
   for (uint32_t i = 0; i < frame.meshes.size(); ++i) {
     const MeshDraw& d = frame.meshes[i];
     if (!d.mesh || d.mesh->indices.empty()) continue;
     if (d.blend != BlendMode::Opaque && d.color.a <= 0.f) continue;
+    if (!frustum.MayShow(d.mesh->boundsMin, d.mesh->boundsMax, d.model)) continue;
     const Vec3 centre = Vec3(d.model * Vec4((d.mesh->boundsMin + d.mesh->boundsMax) * 0.5f, 1.f));
     (d.blend == BlendMode::Opaque ? opaque_ : blended_).push_back({ViewDepth(view, centre), Kind::Mesh, i});
   }

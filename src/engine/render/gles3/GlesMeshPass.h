@@ -2,7 +2,8 @@
 // The 3D pass: cached meshes, per-frame dynamic geometry and world-canvas quads, lit with one
 // directional light and ambient (per vertex: the meshes carry face normals, so faces come out
 // flat). Opaque draws go front to back with depth writes; Alpha and Additive draws follow,
-// back to front, without depth writes.
+// back to front, without depth writes. Meshes whose bounds lie wholly outside the camera's
+// frustum are skipped.
 //
 // Culling: front faces are clockwise on screen (the meshes' winding under the left-handed
 // camera).
