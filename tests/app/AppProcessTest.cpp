@@ -38,6 +38,8 @@ TEST(AppProcess, StartUpFailuresGiveOneClearLineAndANonZeroExit) {
       {"unwritable data folder", "--headless --frames 1 --data-dir /dev/null/sub", "", "cannot write to the data folder"},
       {"no display", "--frames 1 --data-dir " + FreshDir("nodisplay"), "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
        "no display"},
+      {"no display, no driver asked for", "--frames 1 --data-dir " + FreshDir("nodisplay2"),
+       "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "no display available"},
       {"no font", "--offscreen --frames 1 --data-dir " + FreshDir("nofont"), "ENGINE_FONT_DIR=/nonexistent", "no font"},
   };
   for (auto& c : cases) {

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl/SdlPlatform.h"
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -45,6 +47,13 @@ int KeyCode(SDL_Keycode sym) {
 
 bool SdlPlatform::Open(const WindowOptions& opt, std::string& err) {
   Close();
+#if defined(__linux__) && !defined(__ANDROID__)
+  // A desktop without X or Wayland: say so at once instead of letting SDL probe (and print).
+  if (!opt.offscreen && !std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
+    err = "no display available: neither DISPLAY nor WAYLAND_DISPLAY is set (run with --offscreen to render without one)";
+    return false;
+  }
+#endif
   // Override priority: a stray SDL_VIDEODRIVER in the environment must not win over --offscreen.
   if (opt.offscreen)
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -64,6 +73,14 @@ bool SdlPlatform::Open(const WindowOptions& opt, std::string& err) {
     return false;
   };
   if (SDL_GetNumVideoDisplays() < 1) return fail(fmt::format("no display available: {}", SDL_GetError()));
+  // With no display SDL falls back to a driver that shows nothing; a window nobody can see is
+  // no window. Only an explicit choice (--offscreen or SDL_VIDEODRIVER) may run that way.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (!opt.offscreen && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked))
+    return fail(fmt::format("no display available: only SDL's {} video driver started (run with --offscreen to "
+                            "render without one)",
+                            driver));
 
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
