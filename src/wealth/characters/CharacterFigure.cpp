@@ -38,7 +38,7 @@ Color Shade(const Color& c, float f) { return Color(c.r * f, c.g * f, c.b * f, c
 MeshPtr Ball() { return Primitives::Sphere(12, 8); }
 MeshPtr Bead() { return Primitives::Sphere(8, 6); }
 MeshPtr Limb() { return Primitives::Capsule(2.f, 10, 2); }
-MeshPtr Block(const Vec3& size, float radius) { return Primitives::RoundedBox(size, radius, 2); }
+MeshPtr Block(const Vec3& size, float radius) { return Primitives::RoundedBox(size, radius, 1); }
 
 // A cone cut off at the top (radius 0.5 at the bottom, topRatio * 0.5 at the top, height 1,
 // centred), for skirts. Built once and shared like the engine's primitives.
