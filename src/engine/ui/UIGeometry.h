@@ -45,6 +45,9 @@ class UIGeometry {
 
  private:
   void Push(Vec2 local, Vec2 uv, uint32_t color, const UIShape* shape);
+  // The part cell of area, cut to shape (plain when null), coloured over colors.box.
+  void Quad(const Rect& cell, const Rect& area, const UIShape* shape, const UIShape& colors, Color bottom,
+            Color top);
   uint32_t PackColor(Color c) const;
   Color ColorAt(float y, const UIShape& shape, Color bottom, Color top) const;
 

@@ -224,7 +224,6 @@ TEST_F(GlesRenderer, ReleaseAndRestoreRenderTheSamePixels) {
 
   renderer().ReleaseGpu();
   EXPECT_TRUE(renderer().released());
-  EXPECT_EQ(renderer().cachedMeshes(), 0u);
   std::vector<uint8_t> px;
   int w, h;
   EXPECT_FALSE(renderer().ReadPixels(px, w, h));

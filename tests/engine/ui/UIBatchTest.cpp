@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "tests/engine/ui/UITestUtil.h"
@@ -116,28 +119,41 @@ TEST_F(UIBatchBuild, ShapesCarryTheirDistanceFieldInPixels) {
   Image* card = Panel("Card", {0, 0}, {400, 200});
   card->shape = Image::Shape::Rounded;
   card->cornerRadius = 36;
+  const auto& v = frame.screenUI.vertices;
+  auto shaped = [&] {
+    std::vector<UIVertex> out;
+    std::copy_if(v.begin(), v.end(), std::back_inserter(out), [](const UIVertex& x) { return x.radius >= 0; });
+    return out;
+  };
+  Collect(540, 960);
+  const Rect body = Bounds(v);
+  ASSERT_FALSE(shaped().empty());
+  for (const UIVertex& face : shaped()) {
+    EXPECT_FLOAT_EQ(face.hw, 100);  // 200 design units at scale 0.5
+    EXPECT_FLOAT_EQ(face.hh, 50);
+    EXPECT_FLOAT_EQ(face.radius, 18);
+    EXPECT_FLOAT_EQ(face.softness, 1);
+  }
+  EXPECT_TRUE(std::any_of(v.begin(), v.end(), [](const UIVertex& x) { return std::abs(x.lx) == 100; }));
+
+  // Drawn first: the shadow (grown by its blur on both sides), then the edge below the face.
   card->shadow = Image::Shadow{Color(0, 0, 0, 0.25f), {0, -10}, 24, 0};
   card->edge = Image::Edge{Color::Hex(0x1E9E55), 10};
   Collect(540, 960);
-  const auto& v = frame.screenUI.vertices;
-  ASSERT_EQ(v.size(), 12u);  // shadow, edge, face
-  const UIVertex& face = v[8];
-  EXPECT_FLOAT_EQ(face.hw, 100);  // 200 design units at scale 0.5
-  EXPECT_FLOAT_EQ(face.hh, 50);
-  EXPECT_FLOAT_EQ(face.radius, 18);
-  EXPECT_FLOAT_EQ(std::abs(face.lx), 100);
-  Rect shadow = Bounds(v, 0, 4), edge = Bounds(v, 4, 4), body = Bounds(v, 8, 4);
-  EXPECT_FLOAT_EQ(v[0].softness, 12);             // blur 24 design units
-  EXPECT_GT(shadow.w, body.w + 20);               // grown by the blur on both sides
-  EXPECT_FLOAT_EQ(edge.yMax(), body.yMax() + 5);  // the edge shows 10 units below the face
-  // Circles are the largest centred square's round; gradients run top to bottom.
+  EXPECT_FLOAT_EQ(shaped().front().softness, 12);  // blur 24 design units
+  EXPECT_FLOAT_EQ(shaped().back().hh, 50);         // the face comes last
+  EXPECT_GT(Bounds(v).w, body.w + 20);
   card->shadow.color = Color::Clear();
+  Collect(540, 960);
+  EXPECT_FLOAT_EQ(Bounds(v).yMax(), body.yMax() + 5);  // the edge shows 10 units below the face
+  // Circles are the largest centred square's round; gradients run top to bottom.
   card->edge.height = 0;
   card->shape = Image::Shape::Circle;
   Collect(540, 960);
   EXPECT_FLOAT_EQ(Bounds(v).w, 100);
-  EXPECT_FLOAT_EQ(v[0].radius, 50);
+  EXPECT_FLOAT_EQ(shaped().front().radius, 50);
   card->shape = Image::Shape::VerticalGradient;
+  card->cornerRadius = 0;
   card->gradientTop = Color(1, 0, 0);
   card->gradientBottom = Color(0, 0, 1);
   Collect(540, 960);

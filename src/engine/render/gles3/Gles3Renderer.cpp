@@ -59,14 +59,24 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
   const bool gradient = frame.has3D && frame.camera.clearGradient;
   // A camera without a gradient clears to its top colour.
   const Color& c = frame.has3D ? frame.camera.clearTop : frame.clearColor;
-  glClearColor(c.r, c.g, c.b, 1.f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (frame.has3D) {
+  const auto clear = [&] {
+    glClearColor(c.r, c.g, c.b, 1.f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  };
+  if (!frame.has3D) {
+    clear();
+  } else {
     // The backdrop goes after the opaque geometry so it only shades what stays uncovered.
-    std::function<void()> backdrop;
+    std::function<void(bool)> backdrop;
     if (gradient)
-      backdrop = [&] { ui_->DrawGradient(frame.camera.clearTop, frame.camera.clearBottom, true); };
-    meshes_->Draw(frame, canvasTextures_, backdrop);
+      backdrop = [&](bool upsideDown) {
+        const Color& top = frame.camera.clearTop;
+        const Color& bottom = frame.camera.clearBottom;
+        ui_->DrawGradient(upsideDown ? bottom : top, upsideDown ? top : bottom, true);
+      };
+    // The 3D pass clears only when its still layer does not cover the screen: a clear makes a
+    // CPU rasteriser touch every pixel once more.
+    meshes_->Draw(frame, drawableW, drawableH, canvasTextures_, clear, backdrop);
   }
   ui_->Draw(frame.screenUI, drawableW, drawableH, textures);
   CheckErrors();
@@ -154,7 +164,8 @@ void Gles3Renderer::CheckErrors() {
   }
 }
 
-size_t Gles3Renderer::cachedMeshes() const { return meshes_->cachedMeshes(); }
+uint64_t Gles3Renderer::stillFrames() const { return meshes_->stillFrames(); }
+uint64_t Gles3Renderer::stillCaptures() const { return meshes_->stillCaptures(); }
 size_t Gles3Renderer::cachedCanvases() const { return canvases_->size(); }
 uint64_t Gles3Renderer::canvasRedraws() const { return canvases_->redraws(); }
 

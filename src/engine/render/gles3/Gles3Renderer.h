@@ -43,7 +43,9 @@ class Gles3Renderer final : public Renderer {
   const char* name() const override { return "gles3"; }
 
   // For tests and diagnostics.
-  size_t cachedMeshes() const;
+  // Frames that took their still 3D meshes from the still layer, and captures of it.
+  uint64_t stillFrames() const;
+  uint64_t stillCaptures() const;
   size_t cachedCanvases() const;
   uint64_t canvasRedraws() const;
   bool released() const { return released_; }

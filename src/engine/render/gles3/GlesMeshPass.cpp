@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/Log.h"
@@ -11,27 +12,23 @@
 namespace eng {
 namespace {
 // Lighting per vertex keeps the fragment shader a plain copy: cheap on a CPU rasteriser.
+// Vertices arrive in world space with their draw's colour and emission folded in.
 const char* kLitVs = R"(#version 300 es
 in vec3 a_pos;
 in vec3 a_normal;
 in vec4 a_col;
+in float a_emission;
 uniform mat4 u_viewProj;
-uniform mat4 u_model;
-uniform mat3 u_normalMat;
-uniform vec4 u_color;
-uniform float u_emission;
 uniform vec3 u_lightDir;  // towards the light
 uniform vec3 u_light;     // colour x intensity
 uniform vec3 u_ambient;
 out vec4 v_col;
 void main() {
-  vec3 n = u_normalMat * a_normal;
-  float len2 = dot(n, n);
-  float lambert = len2 > 1e-12 ? max(dot(n * inversesqrt(len2), u_lightDir), 0.0) : 1.0;
-  vec4 base = a_col * u_color;
-  vec3 lit = base.rgb * (u_ambient + u_light * lambert);
-  v_col = vec4(mix(lit, base.rgb, clamp(u_emission, 0.0, 1.0)), base.a);
-  gl_Position = u_viewProj * (u_model * vec4(a_pos, 1.0));
+  float len2 = dot(a_normal, a_normal);
+  float lambert = len2 > 1e-12 ? max(dot(a_normal * inversesqrt(len2), u_lightDir), 0.0) : 1.0;
+  vec3 lit = a_col.rgb * (u_ambient + u_light * lambert);
+  v_col = vec4(mix(lit, a_col.rgb, clamp(a_emission, 0.0, 1.0)), a_col.a);
+  gl_Position = u_viewProj * vec4(a_pos, 1.0);
 }
 )";
 const char* kLitFs = R"(#version 300 es
@@ -62,20 +59,39 @@ void main() { o_color = texture(u_tex, v_uv); }
 float ViewDepth(const Mat4& view, const Vec3& p) { return (view * Vec4(p, 1.f)).z; }
 
 bool Opaque(const WorldCanvasDraw& c) { return c.background.a >= 0.999f; }
+
+// Bytes r, g, b, a in memory order.
+Color Unpack(uint32_t rgba) {
+  const auto* b = reinterpret_cast<const unsigned char*>(&rgba);
+  return Color(b[0] / 255.f, b[1] / 255.f, b[2] / 255.f, b[3] / 255.f);
+}
+
+// 64-bit FNV-1a over the bytes of plain values.
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  }
+  template <typename T>
+  void Add(const T& v) {
+    Bytes(&v, sizeof v);
+  }
+};
+
+// Captures in a row before the still layer pauses (something keeps changing), and how long.
+constexpr int kMaxCaptureStreak = 3;
+constexpr uint64_t kStillPauseFrames = 60;
 }  // namespace
 
 bool GlesMeshPass::Create(std::string& err) {
   if (ready()) return true;
-  if (!lit_.Build("lit", kLitVs, kLitFs, {"a_pos", "a_normal", "a_col"}, err)) return false;
+  if (!lit_.Build("lit", kLitVs, kLitFs, {"a_pos", "a_normal", "a_col", "a_emission"}, err)) return false;
   if (!canvas_.Build("canvas", kCanvasVs, kCanvasFs, {"a_pos"}, err)) {
     lit_.Release();
     return false;
   }
   uViewProj_ = lit_.Uniform("u_viewProj");
-  uModel_ = lit_.Uniform("u_model");
-  uNormalMat_ = lit_.Uniform("u_normalMat");
-  uColor_ = lit_.Uniform("u_color");
-  uEmission_ = lit_.Uniform("u_emission");
   uLightDir_ = lit_.Uniform("u_lightDir");
   uLight_ = lit_.Uniform("u_light");
   uAmbient_ = lit_.Uniform("u_ambient");
@@ -93,107 +109,85 @@ bool GlesMeshPass::Create(std::string& err) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
-  glGenVertexArrays(1, &dynVao_);
-  glGenBuffers(1, &dynVbo_);
-  glGenBuffers(1, &dynIbo_);
-  glBindVertexArray(dynVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynIbo_);
-  BindVertexLayout();
+  glGenVertexArrays(1, &batchVao_);
+  glGenBuffers(1, &batchVbo_);
+  glGenBuffers(1, &batchIbo_);
+  glBindVertexArray(batchVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
+  const GLsizei stride = sizeof(BatchVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(BatchVertex, pos));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(BatchVertex, normal));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(BatchVertex, color));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(BatchVertex, emission));
   glBindVertexArray(0);
+  vboCapacity_ = iboCapacity_ = 0;
   return true;
 }
 
-void GlesMeshPass::BindVertexLayout() {
-  const GLsizei stride = sizeof(Vertex3D);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex3D, pos));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex3D, normal));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(Vertex3D, color));
-}
-
-void GlesMeshPass::FreeMesh(GpuMesh& m) {
-  GLuint buffers[] = {m.vbo, m.ibo};
-  glDeleteBuffers(2, buffers);
-  glDeleteVertexArrays(1, &m.vao);
-  m = GpuMesh{};
-}
-
 void GlesMeshPass::Release() {
-  for (auto& [id, m] : meshes_) FreeMesh(m);
-  meshes_.clear();
   lit_.Release();
   canvas_.Release();
-  GLuint buffers[] = {quadVbo_, dynVbo_, dynIbo_};
+  GLuint buffers[] = {quadVbo_, batchVbo_, batchIbo_};
   glDeleteBuffers(3, buffers);
-  GLuint arrays[] = {quadVao_, dynVao_};
+  GLuint arrays[] = {quadVao_, batchVao_};
   glDeleteVertexArrays(2, arrays);
-  quadVao_ = quadVbo_ = dynVao_ = dynVbo_ = dynIbo_ = 0;
+  quadVao_ = quadVbo_ = batchVao_ = batchVbo_ = batchIbo_ = 0;
+  vboCapacity_ = iboCapacity_ = 0;
+  still_.Release();
+  lastKeys_.clear();
 }
 
-const GlesMeshPass::GpuMesh* GlesMeshPass::Prepare(const Mesh& mesh) {
-  auto it = meshes_.find(mesh.id);
-  if (it != meshes_.end() && it->second.version == mesh.version) {
-    it->second.lastFrame = frame_;
-    return it->second.count > 0 ? &it->second : nullptr;
-  }
-  GpuMesh& m = meshes_[mesh.id];
-  m.version = mesh.version;
-  m.lastFrame = frame_;
-  m.count = 0;
-  const bool valid = std::all_of(mesh.indices.begin(), mesh.indices.end(),
-                                 [&](uint32_t i) { return i < mesh.vertices.size(); });
-  if (!valid) {
-    if (!warnedBadMesh_)
-      Log::Error("mesh {} skipped: an index is past its {} vertices", mesh.id, mesh.vertices.size());
-    warnedBadMesh_ = true;
-    return nullptr;
-  }
-  if (mesh.indices.empty()) return nullptr;
-  if (!m.vao) {
-    glGenVertexArrays(1, &m.vao);
-    glGenBuffers(1, &m.vbo);
-    glGenBuffers(1, &m.ibo);
-    glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
-    BindVertexLayout();
-  } else {
-    glBindVertexArray(m.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
-  }
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices.size() * sizeof(Vertex3D)), mesh.vertices.data(),
-               GL_STATIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(uint32_t)),
-               mesh.indices.data(), GL_STATIC_DRAW);
-  m.count = GLsizei(mesh.indices.size());
-  return &m;
-}
-
-void GlesMeshPass::UploadDynamic(const FrameData& frame) {
-  dynVertices_.clear();
-  dynIndices_.clear();
-  dynRanges_.clear();
-  for (const DynamicDraw& d : frame.dynamic) {
-    const uint32_t base = uint32_t(dynVertices_.size());
-    DynamicRange r{uint32_t(dynIndices_.size()), 0};
+void GlesMeshPass::Append(const FrameData& frame, Item& item) {
+  const uint32_t base = uint32_t(vertices_.size());
+  item.first = uint32_t(indices_.size());
+  item.count = 0;
+  if (item.kind == Kind::Mesh) {
+    const MeshDraw& d = frame.meshes[item.index];
+    const Mesh& mesh = *d.mesh;
+    const bool valid = std::all_of(mesh.indices.begin(), mesh.indices.end(),
+                                   [&](uint32_t i) { return i < mesh.vertices.size(); });
+    if (!valid) {
+      if (!warnedBadMesh_)
+        Log::Error("mesh {} skipped: an index is past its {} vertices", mesh.id, mesh.vertices.size());
+      warnedBadMesh_ = true;
+      return;
+    }
+    const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(d.model));
+    const float emission = d.emission;
+    for (const Vertex3D& v : mesh.vertices) {
+      const Color c = Unpack(v.color);
+      vertices_.push_back({Vec3(d.model * Vec4(v.pos, 1.f)), normalMat * v.normal,
+                           Color(c.r * d.color.r, c.g * d.color.g, c.b * d.color.b, c.a * d.color.a), emission});
+    }
+    const size_t n = mesh.indices.size() - mesh.indices.size() % 3;
+    for (size_t i = 0; i < n; ++i) indices_.push_back(base + mesh.indices[i]);
+  } else if (item.kind == Kind::Dynamic) {
+    const DynamicDraw& d = frame.dynamic[item.index];
+    for (const Vertex3D& v : d.vertices) vertices_.push_back({v.pos, v.normal, Unpack(v.color), d.emission});
     for (uint32_t i : d.indices)
-      if (i < d.vertices.size()) dynIndices_.push_back(base + i);  // GLES 3.0 has no base-vertex draws
-    r.count = uint32_t(dynIndices_.size()) - r.firstIndex;
-    r.count -= r.count % 3;
-    dynIndices_.resize(r.firstIndex + r.count);
-    dynVertices_.insert(dynVertices_.end(), d.vertices.begin(), d.vertices.end());
-    dynRanges_.push_back(r);
+      if (i < d.vertices.size()) indices_.push_back(base + i);
+    indices_.resize(item.first + (indices_.size() - item.first) / 3 * 3);
   }
-  if (dynIndices_.empty()) return;
-  glBindVertexArray(dynVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, dynVbo_);
-  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(dynVertices_.size() * sizeof(Vertex3D)), dynVertices_.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(dynIndices_.size() * sizeof(uint32_t)), dynIndices_.data(),
-               GL_STREAM_DRAW);
+  item.count = uint32_t(indices_.size()) - item.first;
+}
+
+void GlesMeshPass::Upload() {
+  if (indices_.empty()) return;
+  glBindVertexArray(batchVao_);
+  // Orphan the old storage so a draw still reading it never stalls this upload.
+  auto upload = [](GLenum target, GLuint buffer, const void* data, size_t bytes, size_t& capacity) {
+    glBindBuffer(target, buffer);
+    if (bytes > capacity) capacity = std::max(bytes + bytes / 2, size_t(64 * 1024));
+    glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+  };
+  upload(GL_ARRAY_BUFFER, batchVbo_, vertices_.data(), vertices_.size() * sizeof(BatchVertex), vboCapacity_);
+  upload(GL_ELEMENT_ARRAY_BUFFER, batchIbo_, indices_.data(), indices_.size() * sizeof(uint32_t), iboCapacity_);
 }
 
 void GlesMeshPass::SetBlend(BlendMode mode) {
@@ -208,61 +202,148 @@ void GlesMeshPass::SetBlend(BlendMode mode) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
-void GlesMeshPass::SetMaterial(const Mat4& model, const Color& color, float emission) {
-  const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(model));
-  glUniformMatrix4fv(uModel_, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(uNormalMat_, 1, GL_FALSE, glm::value_ptr(normalMat));
-  glUniform4f(uColor_, color.r, color.g, color.b, color.a);
-  glUniform1f(uEmission_, emission);
-}
-
-void GlesMeshPass::DrawItem(const FrameData& frame, const Item& item,
-                            const std::vector<GLuint>& canvasTextures) {
+BlendMode GlesMeshPass::BlendOf(const FrameData& frame, const Item& item) {
   switch (item.kind) {
-    case Kind::Mesh: {
-      const MeshDraw& d = frame.meshes[item.index];
-      const GpuMesh* m = Prepare(*d.mesh);
-      if (!m) return;
-      glUseProgram(lit_.id());
-      SetMaterial(d.model, d.color, d.emission);
-      glBindVertexArray(m->vao);
-      glDrawElements(GL_TRIANGLES, m->count, GL_UNSIGNED_INT, nullptr);
-      return;
-    }
-    case Kind::Dynamic: {
-      const DynamicRange& r = dynRanges_[item.index];
-      glUseProgram(lit_.id());
-      SetMaterial(Mat4(1.f), Color::White(), frame.dynamic[item.index].emission);
-      glBindVertexArray(dynVao_);
-      // Particles and lines are flat strips built facing any way: never culled.
-      glDisable(GL_CULL_FACE);
-      glDrawElements(GL_TRIANGLES, GLsizei(r.count), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(size_t(r.firstIndex) * sizeof(uint32_t)));
-      glEnable(GL_CULL_FACE);
-      return;
-    }
-    case Kind::Canvas: {
-      const WorldCanvasDraw& c = frame.worldCanvases[item.index];
-      glUseProgram(canvas_.id());
-      const Mat4 mvp = viewProj_ * c.model;
-      glUniformMatrix4fv(uCanvasMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
-      if (!Opaque(c)) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the canvas texture is premultiplied
-      glActiveTexture(GL_TEXTURE0);
-      glBindTexture(GL_TEXTURE_2D, canvasTextures[item.index]);
-      glBindVertexArray(quadVao_);
-      glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-      return;
-    }
+    case Kind::Mesh:
+      return frame.meshes[item.index].blend;
+    case Kind::Dynamic:
+      return frame.dynamic[item.index].blend;
+    default:
+      return BlendMode::Alpha;
   }
 }
 
-void GlesMeshPass::Draw(const FrameData& frame, const std::vector<GLuint>& canvasTextures,
-                        const std::function<void()>& background) {
-  if (!ready()) return;
-  const Mat4& view = frame.camera.view;
-  viewProj_ = frame.camera.proj * view;
-  UploadDynamic(frame);
+void GlesMeshPass::DrawCanvas(const FrameData& frame, const Item& item, const std::vector<GLuint>& canvasTextures) {
+  const WorldCanvasDraw& c = frame.worldCanvases[item.index];
+  glUseProgram(canvas_.id());
+  const Mat4 mvp = viewProj_ * c.model;
+  glUniformMatrix4fv(uCanvasMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
+  if (Opaque(c)) {
+    glDisable(GL_BLEND);
+  } else {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);  // the canvas texture is premultiplied
+  }
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, canvasTextures[item.index]);
+  glBindVertexArray(quadVao_);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
 
+void GlesMeshPass::DrawRange(const FrameData& frame, const std::vector<Item>& list, bool blended,
+                             const std::vector<GLuint>& canvasTextures, bool (*want)(const Item&)) {
+  for (size_t i = 0; i < list.size();) {
+    const Item& item = list[i];
+    if (!want(item) || (item.kind != Kind::Canvas && item.count == 0)) {
+      ++i;
+      continue;
+    }
+    if (item.kind == Kind::Canvas) {
+      DrawCanvas(frame, item, canvasTextures);
+      ++i;
+      continue;
+    }
+    // Neighbours in the batch with the same kind and blend mode go in the same call.
+    const BlendMode mode = BlendOf(frame, item);
+    uint32_t count = item.count;
+    size_t j = i + 1;
+    for (; j < list.size(); ++j) {
+      const Item& next = list[j];
+      if (!want(next)) continue;
+      if (next.kind != item.kind || next.first != item.first + count || BlendOf(frame, next) != mode) break;
+      count += next.count;
+    }
+    glUseProgram(lit_.id());
+    if (blended) SetBlend(mode);
+    // Particles and lines are flat strips built facing any way: never culled.
+    if (item.kind == Kind::Dynamic) glDisable(GL_CULL_FACE);
+    glBindVertexArray(batchVao_);
+    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(size_t(item.first) * sizeof(uint32_t)));
+    if (item.kind == Kind::Dynamic) glEnable(GL_CULL_FACE);
+    i = j;
+  }
+}
+
+void GlesMeshPass::BeginOpaque(const FrameData& frame, bool upsideDown) {
+  const LightData& L = frame.light;
+  const Vec3 dir = glm::length(L.direction) > 1e-6f ? glm::normalize(L.direction) : Vec3(0, -1, 0);
+  glUseProgram(lit_.id());
+  const Mat4 viewProj = upsideDown ? glm::scale(Mat4(1.f), Vec3(1.f, -1.f, 1.f)) * viewProj_ : viewProj_;
+  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3f(uLightDir_, -dir.x, -dir.y, -dir.z);
+  glUniform3f(uLight_, L.color.r * L.intensity, L.color.g * L.intensity, L.color.b * L.intensity);
+  glUniform3f(uAmbient_, L.ambient.r, L.ambient.g, L.ambient.b);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(upsideDown ? GL_CCW : GL_CW);  // a mirrored picture turns the winding round
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+// Keys every opaque mesh draw, marks those drawn the same way last frame as steady and
+// returns the key of the picture the steady ones make together.
+uint64_t GlesMeshPass::MarkSteady(const FrameData& frame, int viewW, int viewH, size_t& steadyCount) {
+  Hasher scene;  // camera, light and screen: part of every key
+  scene.Add(frame.camera.view);
+  scene.Add(frame.camera.proj);
+  scene.Add(frame.light);
+  scene.Add(viewW);
+  scene.Add(viewH);
+  keys_.clear();
+  for (Item& item : opaque_) {
+    if (item.kind != Kind::Mesh) continue;
+    const MeshDraw& d = frame.meshes[item.index];
+    Hasher h = scene;
+    h.Add(d.mesh->id);
+    h.Add(d.mesh->version);
+    h.Add(d.model);
+    h.Add(d.color);
+    h.Add(d.emission);
+    item.key = h.h;
+    keys_.push_back(h.h);
+  }
+  std::sort(keys_.begin(), keys_.end());
+  Hasher picture = scene;
+  picture.Add(frame.camera.clearTop);
+  picture.Add(frame.camera.clearBottom);
+  picture.Add(frame.camera.clearGradient);
+  steadyCount = 0;
+  for (Item& item : opaque_) {
+    item.steady = item.kind == Kind::Mesh && std::binary_search(lastKeys_.begin(), lastKeys_.end(), item.key);
+    if (!item.steady) continue;
+    ++steadyCount;
+    picture.Add(item.key);
+  }
+  lastKeys_.swap(keys_);
+  return picture.h;
+}
+
+GlesMeshPass::Still GlesMeshPass::DecideStill(const FrameData& frame, int viewW, int viewH, uint64_t& key) {
+  size_t steady = 0;
+  key = MarkSteady(frame, viewW, viewH, steady);
+  // Worth a full-screen copy only when most of the room stands still.
+  if (!still_.enabled() || frame_ < stillPausedUntil_ || steady == 0 || steady * 2 < opaque_.size()) {
+    captureStreak_ = 0;
+    return Still::Off;
+  }
+  if (still_.Holds(key, viewW, viewH)) {
+    captureStreak_ = 0;
+    return Still::Reuse;
+  }
+  if (++captureStreak_ > kMaxCaptureStreak) {  // something keeps changing: draw directly for a while
+    stillPausedUntil_ = frame_ + kStillPauseFrames;
+    captureStreak_ = 0;
+    still_.Invalidate();
+    return Still::Off;
+  }
+  return Still::Capture;
+}
+
+void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& canvasTextures) {
+  const Mat4& view = frame.camera.view;
   opaque_.clear();
   blended_.clear();
   const Frustum frustum(viewProj_);
@@ -274,14 +355,13 @@ void GlesMeshPass::Draw(const FrameData& frame, const std::vector<GLuint>& canva
     const Vec3 centre = Vec3(d.model * Vec4((d.mesh->boundsMin + d.mesh->boundsMax) * 0.5f, 1.f));
     (d.blend == BlendMode::Opaque ? opaque_ : blended_).push_back({ViewDepth(view, centre), Kind::Mesh, i});
   }
-  for (uint32_t i = 0; i < dynRanges_.size(); ++i) {
+  for (uint32_t i = 0; i < frame.dynamic.size(); ++i) {
     const DynamicDraw& d = frame.dynamic[i];
-    if (dynRanges_[i].count == 0) continue;
+    if (d.vertices.empty() || d.indices.size() < 3) continue;
     Vec3 centre(0.f);
     for (const Vertex3D& v : d.vertices) centre += v.pos;
     centre /= float(d.vertices.size());
-    (d.blend == BlendMode::Opaque ? opaque_ : blended_)
-        .push_back({ViewDepth(view, centre), Kind::Dynamic, i});
+    (d.blend == BlendMode::Opaque ? opaque_ : blended_).push_back({ViewDepth(view, centre), Kind::Dynamic, i});
   }
   for (uint32_t i = 0; i < frame.worldCanvases.size() && i < canvasTextures.size(); ++i) {
     if (!canvasTextures[i]) continue;
@@ -292,55 +372,68 @@ void GlesMeshPass::Draw(const FrameData& frame, const std::vector<GLuint>& canva
   // Front to back lets the depth test skip hidden fragments; blended layers go back to front.
   std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
   std::sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+}
 
-  const LightData& L = frame.light;
-  const Vec3 dir = glm::length(L.direction) > 1e-6f ? glm::normalize(L.direction) : Vec3(0, -1, 0);
-  glUseProgram(lit_.id());
-  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj_));
-  glUniform3f(uLightDir_, -dir.x, -dir.y, -dir.z);
-  glUniform3f(uLight_, L.color.r * L.intensity, L.color.g * L.intensity, L.color.b * L.intensity);
-  glUniform3f(uAmbient_, L.ambient.r, L.ambient.g, L.ambient.b);
+void GlesMeshPass::Draw(const FrameData& frame, int viewW, int viewH, const std::vector<GLuint>& canvasTextures,
+                        const std::function<void()>& clear, const std::function<void(bool)>& background) {
+  if (!ready()) {
+    if (clear) clear();
+    return;
+  }
+  viewProj_ = frame.camera.proj * frame.camera.view;
+  Collect(frame, canvasTextures);
 
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);
-  glDepthMask(GL_TRUE);
-  glDisable(GL_BLEND);
-  for (const Item& item : opaque_) DrawItem(frame, item, canvasTextures);
+  uint64_t key = 0;
+  Still mode = DecideStill(frame, viewW, viewH, key);
+  bool shown = false;  // the steady meshes (and backdrop) are on screen from the layer
+  if (mode == Still::Reuse && !(shown = still_.CopyToScreen())) mode = Still::Off;
 
-  if (background) {
-    background();
+  // The batch: steady meshes first when they are captured (one call), then the rest.
+  vertices_.clear();
+  indices_.clear();
+  if (mode == Still::Capture)
+    for (Item& item : opaque_)
+      if (item.steady) Append(frame, item);
+  for (Item& item : opaque_)
+    if (item.kind != Kind::Canvas && (mode == Still::Off || !item.steady)) Append(frame, item);
+  for (Item& item : blended_)
+    if (item.kind != Kind::Canvas) Append(frame, item);
+  Upload();
+
+  auto steadyOnly = [](const Item& i) { return i.steady; };
+  auto liveOnly = [](const Item& i) { return !i.steady; };
+  if (mode == Still::Capture) {
+    const Color& c = frame.camera.clearTop;
+    if (still_.BeginCapture(viewW, viewH, c.r, c.g, c.b)) {
+      BeginOpaque(frame, true);
+      DrawRange(frame, opaque_, false, canvasTextures, steadyOnly);
+      if (background) background(true);
+      still_.EndCapture(key);
+      glViewport(0, 0, viewW, viewH);
+      ++stillCaptures_;
+      shown = still_.CopyToScreen();
+    }
+  }
+  if (shown)
+    ++stillFrames_;
+  else if (clear)
+    clear();
+
+  BeginOpaque(frame, false);
+  DrawRange(frame, opaque_, false, canvasTextures, shown ? +liveOnly : +[](const Item&) { return true; });
+  if (background && !shown) {
+    background(false);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
   }
   glDepthMask(GL_FALSE);
-  for (const Item& item : blended_) {
-    SetBlend(item.kind == Kind::Mesh      ? frame.meshes[item.index].blend
-             : item.kind == Kind::Dynamic ? frame.dynamic[item.index].blend
-                                          : BlendMode::Alpha);
-    DrawItem(frame, item, canvasTextures);
-  }
+  DrawRange(frame, blended_, true, canvasTextures, [](const Item&) { return true; });
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glBindVertexArray(0);
-}
-
-void GlesMeshPass::EndFrame() {
-  ++frame_;
-  if (frame_ % 60 != 0) return;
-  for (auto it = meshes_.begin(); it != meshes_.end();) {
-    if (frame_ - it->second.lastFrame > kEvictAfterFrames) {
-      FreeMesh(it->second);
-      it = meshes_.erase(it);
-    } else {
-      ++it;
-    }
-  }
 }
 
 }  // namespace eng

@@ -1,9 +1,14 @@
 #pragma once
-// The 3D pass: cached meshes, per-frame dynamic geometry and world-canvas quads, lit with one
+// The 3D pass: meshes, per-frame dynamic geometry and world-canvas quads, lit with one
 // directional light and ambient (per vertex: the meshes carry face normals, so faces come out
 // flat). Opaque draws go front to back with depth writes; Alpha and Additive draws follow,
 // back to front, without depth writes. Meshes whose bounds lie wholly outside the camera's
-// frustum are skipped.
+// frustum are skipped. Opaque meshes that stood still since the last frame (same mesh,
+// transform, colour, camera and light) come from a still layer (see GlesStillLayer).
+//
+// Meshes are put into world space on the CPU and drawn together: a run of draws that share
+// a blend mode is one draw call. A change of draw state costs a CPU rasteriser about as much
+// as a thousand vertices, and the scenes here have far more draws than vertices per draw.
 //
 // Culling: front faces are clockwise on screen (the meshes' winding under the left-handed
 // camera).
@@ -12,72 +17,81 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/FrameData.h"
 #include "engine/render/gles3/GlProgram.h"
+#include "engine/render/gles3/GlesStillLayer.h"
 
 namespace eng {
 
 class GlesMeshPass {
  public:
-  // A cached mesh not drawn for this many frames gives its buffers back.
-  static constexpr uint64_t kEvictAfterFrames = 300;
-
   bool Create(std::string& err);
   void Release();
   bool ready() const { return lit_.valid(); }
 
-  // Draws the frame's 3D content into the bound framebuffer (depth cleared by the caller).
-  // canvasTextures[i] is the texture of frame.worldCanvases[i]; 0 skips that canvas.
-  // background, when set, runs between the opaque and the blended draws, so a backdrop drawn
-  // at the far plane only shades the pixels no opaque geometry covers.
-  void Draw(const FrameData& frame, const std::vector<GLuint>& canvasTextures,
-            const std::function<void()>& background = {});
-  // Counts the frame and evicts meshes that went unused.
-  void EndFrame();
-  size_t cachedMeshes() const { return meshes_.size(); }
+  // Draws the frame's 3D content into the bound framebuffer, whose size is viewW x viewH.
+  // clear clears its colour and depth; it runs unless the still layer is copied over the whole
+  // screen. canvasTextures[i] is the texture of frame.worldCanvases[i]; 0 skips that canvas. background, when set, runs between the opaque and the blended draws,
+  // so a backdrop drawn at the far plane only shades the pixels no opaque geometry covers; its
+  // argument says the target is upside down (the still layer).
+  void Draw(const FrameData& frame, int viewW, int viewH, const std::vector<GLuint>& canvasTextures,
+            const std::function<void()>& clear, const std::function<void(bool)>& background = {});
+  void EndFrame() { ++frame_; }
+  // Frames whose still meshes came from the still layer, and captures of that layer.
+  uint64_t stillFrames() const { return stillFrames_; }
+  uint64_t stillCaptures() const { return stillCaptures_; }
 
  private:
-  struct GpuMesh {
-    GLuint vao = 0, vbo = 0, ibo = 0;
-    GLsizei count = 0;
-    uint32_t version = 0;
-    uint64_t lastFrame = 0;
-  };
   enum class Kind : uint8_t { Mesh, Dynamic, Canvas };
   struct Item {
     float depth;  // along the view axis
     Kind kind;
     uint32_t index;
+    uint64_t key = 0;       // meshes: what the draw shows, camera and light included
+    bool steady = false;    // drawn with the same key last frame
+    uint32_t first = 0;     // its triangles in the frame's batch (meshes and dynamic geometry)
+    uint32_t count = 0;
   };
-  struct DynamicRange {
-    uint32_t firstIndex, count;
+  // A vertex in world space with its draw's colour and emission folded in.
+  struct BatchVertex {
+    Vec3 pos;
+    Vec3 normal;
+    Color color;
+    float emission;
   };
 
-  const GpuMesh* Prepare(const Mesh& mesh);
-  void UploadDynamic(const FrameData& frame);
-  void DrawItem(const FrameData& frame, const Item& item, const std::vector<GLuint>& canvasTextures);
-  void SetMaterial(const Mat4& model, const Color& color, float emission);
+  void Collect(const FrameData& frame, const std::vector<GLuint>& canvasTextures);
+  void Append(const FrameData& frame, Item& item);
+  void Upload();
+  void BeginOpaque(const FrameData& frame, bool upsideDown);
+  // Draws items [begin, end) of list in order: neighbours in the batch become one draw call.
+  void DrawRange(const FrameData& frame, const std::vector<Item>& list, bool blended,
+                 const std::vector<GLuint>& canvasTextures, bool (*want)(const Item&));
+  void DrawCanvas(const FrameData& frame, const Item& item, const std::vector<GLuint>& canvasTextures);
+  enum class Still { Off, Reuse, Capture };
+  Still DecideStill(const FrameData& frame, int viewW, int viewH, uint64_t& key);
+  uint64_t MarkSteady(const FrameData& frame, int viewW, int viewH, size_t& steadyCount);
   static void SetBlend(BlendMode mode);
-  static void FreeMesh(GpuMesh& m);
-  static void BindVertexLayout();
+  static BlendMode BlendOf(const FrameData& frame, const Item& item);
 
   GlProgram lit_, canvas_;
-  GLint uViewProj_ = -1, uModel_ = -1, uNormalMat_ = -1, uColor_ = -1, uEmission_ = -1;
-  GLint uLightDir_ = -1, uLight_ = -1, uAmbient_ = -1, uCanvasMvp_ = -1;
+  GLint uViewProj_ = -1, uLightDir_ = -1, uLight_ = -1, uAmbient_ = -1, uCanvasMvp_ = -1;
   GLuint quadVao_ = 0, quadVbo_ = 0;
-  GLuint dynVao_ = 0, dynVbo_ = 0, dynIbo_ = 0;
-  std::unordered_map<uint64_t, GpuMesh> meshes_;
+  GLuint batchVao_ = 0, batchVbo_ = 0, batchIbo_ = 0;
+  size_t vboCapacity_ = 0, iboCapacity_ = 0;
   uint64_t frame_ = 1;
   bool warnedBadMesh_ = false;
   Mat4 viewProj_{1.f};
   // Scratch reused every frame.
-  std::vector<Vertex3D> dynVertices_;
-  std::vector<uint32_t> dynIndices_;
-  std::vector<DynamicRange> dynRanges_;
+  std::vector<BatchVertex> vertices_;
+  std::vector<uint32_t> indices_;
   std::vector<Item> opaque_, blended_;
+  std::vector<uint64_t> lastKeys_, keys_;  // sorted keys of last frame's and this frame's meshes
+  GlesStillLayer still_;
+  int captureStreak_ = 0;
+  uint64_t stillPausedUntil_ = 0, stillFrames_ = 0, stillCaptures_ = 0;
 };
 
 }  // namespace eng

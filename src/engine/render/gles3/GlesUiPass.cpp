@@ -71,11 +71,10 @@ void main() {
 }
 )";
 
-// next draws the same way as cmd and starts where cmd (grown to count indices) ends.
-bool Continues(const UIDrawCmd& cmd, uint32_t count, const UIDrawCmd& next) {
-  return next.texture == cmd.texture && next.scissor == cmd.scissor &&
-         next.firstIndex == cmd.firstIndex + count &&
-         (!cmd.scissor || (next.sx == cmd.sx && next.sy == cmd.sy && next.sw == cmd.sw && next.sh == cmd.sh));
+// The two commands clip the same way.
+bool SameClip(const UIDrawCmd& a, const UIDrawCmd& b) {
+  return a.scissor == b.scissor &&
+         (!a.scissor || (a.sx == b.sx && a.sy == b.sy && a.sw == b.sw && a.sh == b.sh));
 }
 
 bool Drawable(const UIDrawCmd& cmd, size_t indices) {
@@ -158,12 +157,40 @@ void GlesUiPass::Upload(GLuint buffer, GLenum target, const void* data, size_t b
   glBufferSubData(target, 0, GLsizeiptr(bytes), data);
 }
 
-int GlesUiPass::VariantOf(const UIBatch& batch, const UIDrawCmd& cmd) {
-  int v = cmd.texture != 0 ? kTextured : 0;
-  const uint32_t* idx = batch.indices.data() + cmd.firstIndex;
-  for (uint32_t i = 0; i < cmd.indexCount; ++i)
-    if (batch.vertices[idx[i]].radius >= 0) return v | kShaped;
-  return v;
+bool GlesUiPass::Shaped(const UIBatch& batch, uint32_t firstIndex) {
+  return batch.vertices[batch.indices[firstIndex]].radius >= 0;
+}
+
+void GlesUiPass::SplitRuns(const UIBatch& batch, const TextureLookup& textures) {
+  runs_.clear();
+  const size_t indices = batch.indices.size();
+  for (uint32_t c = 0; c < batch.cmds.size(); ++c) {
+    const UIDrawCmd& cmd = batch.cmds[c];
+    if (!Drawable(cmd, indices)) continue;
+    GLuint tex = 0;
+    if (cmd.texture != 0 && (tex = textures(cmd.texture)) == 0) {
+      if (!warnedUnknownTexture_) Log::Warn("ui draw skipped: unknown texture {}", cmd.texture);
+      warnedUnknownTexture_ = true;
+      continue;
+    }
+    const int textured = cmd.texture != 0 ? kTextured : 0;
+    // A widget's plain parts and shaped parts (corners, edges) draw with different programs.
+    const uint32_t end = cmd.firstIndex + cmd.indexCount - cmd.indexCount % 3;
+    for (uint32_t i = cmd.firstIndex; i < end;) {
+      const bool shaped = Shaped(batch, i);
+      uint32_t j = i + 3;
+      while (j < end && Shaped(batch, j) == shaped) j += 3;
+      const int variant = textured | (shaped ? kShaped : 0);
+      Run* last = runs_.empty() ? nullptr : &runs_.back();
+      // Runs that continue each other with the same texture, clip and program become one draw.
+      if (last && last->texture == tex && last->variant == variant && last->first + last->count == i &&
+          SameClip(batch.cmds[last->cmd], cmd))
+        last->count += j - i;
+      else
+        runs_.push_back({i, j - i, tex, variant, c});
+      i = j;
+    }
+  }
 }
 
 void GlesUiPass::UseVariant(int variant, float scaleX, float scaleY, float z) {
@@ -198,27 +225,14 @@ void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureL
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
 
+  SplitRuns(batch, textures);
   GLuint bound = 0;
   int program = -1;
   bool scissor = false;
-  const size_t n = batch.cmds.size(), indices = batch.indices.size();
-  for (size_t i = 0; i < n; ++i) {
-    const UIDrawCmd& cmd = batch.cmds[i];
-    if (!Drawable(cmd, indices)) continue;
-    GLuint tex = 0;
-    if (cmd.texture != 0 && (tex = textures(cmd.texture)) == 0) {
-      if (!warnedUnknownTexture_) Log::Warn("ui draw skipped: unknown texture {}", cmd.texture);
-      warnedUnknownTexture_ = true;
-      continue;
-    }
-    // Commands that continue each other with the same texture, clip and program become one draw.
-    const int variant = VariantOf(batch, cmd);
-    uint32_t count = cmd.indexCount;
-    while (i + 1 < n && Drawable(batch.cmds[i + 1], indices) && Continues(cmd, count, batch.cmds[i + 1]) &&
-           VariantOf(batch, batch.cmds[i + 1]) == variant)
-      count += batch.cmds[++i].indexCount;
-    if (variant != program) UseVariant(program = variant, 2.f / tw, -2.f / th, 0.f);
-    if (tex && tex != bound) glBindTexture(GL_TEXTURE_2D, bound = tex);
+  for (const Run& run : runs_) {
+    const UIDrawCmd& cmd = batch.cmds[run.cmd];
+    if (run.variant != program) UseVariant(program = run.variant, 2.f / tw, -2.f / th, 0.f);
+    if (run.texture && run.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = run.texture);
     if (cmd.scissor != scissor) {
       scissor = cmd.scissor;
       scissor ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
@@ -229,8 +243,8 @@ void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureL
       int y0 = int(float(cmd.sy) * sy + 0.5f), y1 = int(float(cmd.sy + cmd.sh) * sy + 0.5f);
       glScissor(x0, viewH - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
     }
-    glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(size_t(cmd.firstIndex) * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(size_t(run.first) * sizeof(uint32_t)));
   }
   if (scissor) glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);

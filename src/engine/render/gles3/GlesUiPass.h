@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/render/FrameData.h"
 #include "engine/render/gles3/GlProgram.h"
@@ -38,7 +39,16 @@ class GlesUiPass {
   // Program variants: bit 0 samples a texture, bit 1 tests shapes.
   static constexpr int kTextured = 1, kShaped = 2, kVariants = 4;
 
-  static int VariantOf(const UIBatch& batch, const UIDrawCmd& cmd);
+  // Indices [first, first + count) drawn with one program, texture and clip (of batch.cmds[cmd]).
+  struct Run {
+    uint32_t first, count;
+    GLuint texture;
+    int variant;
+    uint32_t cmd;
+  };
+  // The triangle starting at firstIndex carries a shape.
+  static bool Shaped(const UIBatch& batch, uint32_t firstIndex);
+  void SplitRuns(const UIBatch& batch, const TextureLookup& textures);
   void UseVariant(int variant, float scaleX, float scaleY, float z);
   void Upload(GLuint buffer, GLenum target, const void* data, size_t bytes, size_t& capacity);
   void BindVertexLayout();
@@ -51,6 +61,7 @@ class GlesUiPass {
   Color bgTop_, bgBottom_;
   bool bgValid_ = false;
   bool warnedBadBatch_ = false, warnedUnknownTexture_ = false;
+  std::vector<Run> runs_;  // scratch, reused every draw
 };
 
 }  // namespace eng
