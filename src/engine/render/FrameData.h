@@ -36,10 +36,14 @@ struct UIBatch {
   std::vector<UIVertex> vertices;
   std::vector<uint32_t> indices;
   std::vector<UIDrawCmd> cmds;
+  // First index of each widget's geometry, ascending (a command holds whole widgets). The
+  // renderer may draw each widget on its own; without pieces each command counts as one.
+  std::vector<uint32_t> pieces;
   void Clear() {
     vertices.clear();
     indices.clear();
     cmds.clear();
+    pieces.clear();
   }
 };
 

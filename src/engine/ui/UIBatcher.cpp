@@ -79,6 +79,7 @@ void UIBatcher::Build(const UITree& tree, const UICanvasPass& pass, TextProvider
       out.cmds.push_back(cmd);
       lastClip = e.clip;
     }
+    out.pieces.push_back(static_cast<uint32_t>(out.indices.size()));
     out.indices.insert(out.indices.end(), scratch_.begin() + e.firstIndex,
                        scratch_.begin() + e.firstIndex + e.indexCount);
     out.cmds.back().indexCount += e.indexCount;

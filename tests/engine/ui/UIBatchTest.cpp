@@ -122,7 +122,8 @@ TEST_F(UIBatchBuild, ShapesCarryTheirDistanceFieldInPixels) {
   const auto& v = frame.screenUI.vertices;
   auto shaped = [&] {
     std::vector<UIVertex> out;
-    std::copy_if(v.begin(), v.end(), std::back_inserter(out), [](const UIVertex& x) { return x.radius >= 0; });
+    std::copy_if(v.begin(), v.end(), std::back_inserter(out),
+                 [](const UIVertex& x) { return x.radius >= 0; });
     return out;
   };
   Collect(540, 960);

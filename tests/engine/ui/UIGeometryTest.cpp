@@ -34,10 +34,10 @@ double Area(const std::vector<UIVertex>& v, const std::vector<uint32_t>& idx, bo
 TEST(UIGeometryShape, PlainPartsTileTheAreaInsideTheShape) {
   struct Case {
     const char* name;
-    Rect box;     // the shape, design units
+    Rect box;      // the shape, design units
     float radius;  // design units
     float soft;    // pixels
-    Rect area;    // the part drawn
+    Rect area;     // the part drawn
   };
   const Case cases[] = {
       {"card", {0, 0, 400, 200}, 36, 1, {0, 0, 400, 200}},
@@ -65,7 +65,8 @@ TEST(UIGeometryShape, PlainPartsTileTheAreaInsideTheShape) {
     EXPECT_NEAR(b.w, c.area.w * scale, 1e-3);
     EXPECT_NEAR(b.h, c.area.h * scale, 1e-3);
 
-    const auto shapedVertex = std::find_if(v.begin(), v.end(), [](const UIVertex& x) { return x.radius >= 0; });
+    const auto shapedVertex =
+        std::find_if(v.begin(), v.end(), [](const UIVertex& x) { return x.radius >= 0; });
     ASSERT_NE(shapedVertex, v.end());
     const float cx = shapedVertex->x - shapedVertex->lx, cy = shapedVertex->y - shapedVertex->ly;
     for (const UIVertex& x : v) {
@@ -75,10 +76,13 @@ TEST(UIGeometryShape, PlainPartsTileTheAreaInsideTheShape) {
         EXPECT_NEAR(x.x - x.lx, cx, 1e-3);
         EXPECT_NEAR(x.y - x.ly, cy, 1e-3);
       } else {
-        EXPECT_GE(Coverage(*shapedVertex, x.x - cx, x.y - cy), 0.999f) << "plain corner at " << x.x << "," << x.y;
+        EXPECT_GE(Coverage(*shapedVertex, x.x - cx, x.y - cy), 0.999f)
+            << "plain corner at " << x.x << "," << x.y;
       }
     }
-    if (std::string(c.name) == "card") EXPECT_LT(shaped, whole * 0.3) << "the shape test runs on the rim only";
+    if (std::string(c.name) == "card") {
+      EXPECT_LT(shaped, whole * 0.3) << "the shape test runs on the rim only";
+    }
   }
 }
 

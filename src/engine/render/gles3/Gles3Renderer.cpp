@@ -56,34 +56,55 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
   glViewport(0, 0, drawableW, drawableH);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  const bool gradient = frame.has3D && frame.camera.clearGradient;
+  const int w = drawableW, h = drawableH;
+  const bool has3D = frame.has3D;
+  const bool gradient = has3D && frame.camera.clearGradient;
   // A camera without a gradient clears to its top colour.
-  const Color& c = frame.has3D ? frame.camera.clearTop : frame.clearColor;
-  const auto clear = [&] {
+  const Color& c = has3D ? frame.camera.clearTop : frame.clearColor;
+
+  // What stood still since the last frame goes into (or comes from) the still layer.
+  live_.clear();
+  size_t steady = 0, meshes = 0, stillCmds = 0, cmds = 0;
+  Hasher key;
+  key.Add(has3D);
+  key.Add(c);
+  if (has3D) key.Add(meshes_->Prepare(frame, w, h, canvasTextures_, live_, steady, meshes));
+  key.Add(ui_->Prepare(frame.screenUI, w, h, textures, live_, stillCmds, cmds));
+  const size_t still = steady + stillCmds, all = meshes + cmds;
+  // Worth a full-screen copy only when most of the picture stands still.
+  GlesStillLayer::Mode mode = still_.Decide(key.h, w, h, still > 0 && still * 2 >= all);
+  bool shown = false;
+  if (mode == GlesStillLayer::Mode::Reuse && !(shown = still_.CopyToScreen()))
+    mode = GlesStillLayer::Mode::Off;
+  if (has3D) meshes_->Build(frame, mode != GlesStillLayer::Mode::Reuse);
+  if (mode == GlesStillLayer::Mode::Capture && still_.BeginCapture(w, h, c.r, c.g, c.b)) {
+    if (has3D) {
+      std::function<void()> backdrop;
+      if (gradient)
+        backdrop = [&] { ui_->DrawGradient(frame.camera.clearTop, frame.camera.clearBottom, true, true); };
+      meshes_->DrawSteady(frame, backdrop);
+    }
+    ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::Still, true);
+    still_.EndCapture(key.h);
+    glViewport(0, 0, w, h);
+    shown = still_.CopyToScreen();
+  }
+  if (!shown) {
     glClearColor(c.r, c.g, c.b, 1.f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  };
-  if (!frame.has3D) {
-    clear();
-  } else {
-    // The backdrop goes after the opaque geometry so it only shades what stays uncovered.
-    std::function<void(bool)> backdrop;
-    if (gradient)
-      backdrop = [&](bool upsideDown) {
-        const Color& top = frame.camera.clearTop;
-        const Color& bottom = frame.camera.clearBottom;
-        ui_->DrawGradient(upsideDown ? bottom : top, upsideDown ? top : bottom, true);
-      };
-    // The 3D pass clears only when its still layer does not cover the screen: a clear makes a
-    // CPU rasteriser touch every pixel once more.
-    meshes_->Draw(frame, drawableW, drawableH, canvasTextures_, clear, backdrop);
   }
-  ui_->Draw(frame.screenUI, drawableW, drawableH, textures);
+  if (has3D) {
+    // The backdrop goes after the opaque geometry so it only shades what stays uncovered.
+    std::function<void()> backdrop;
+    if (gradient)
+      backdrop = [&] { ui_->DrawGradient(frame.camera.clearTop, frame.camera.clearBottom, true); };
+    meshes_->DrawRest(frame, shown, canvasTextures_, backdrop);
+  }
+  ui_->Draw(frame.screenUI, w, h, textures, shown ? GlesUiPass::Part::Live : GlesUiPass::Part::All);
   CheckErrors();
   fences_[frameCount_ % kFramesInFlight] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   ++frameCount_;
 
-  meshes_->EndFrame();
   canvases_->EndFrame();
   lastW_ = drawableW;
   lastH_ = drawableH;
@@ -134,6 +155,7 @@ void Gles3Renderer::DropFences() {
 void Gles3Renderer::ReleaseGpu() {
   if (!open_ || released_) return;
   DropFences();
+  still_.Release();
   canvases_->Release();
   meshes_->Release();
   ui_->Release();
@@ -164,8 +186,8 @@ void Gles3Renderer::CheckErrors() {
   }
 }
 
-uint64_t Gles3Renderer::stillFrames() const { return meshes_->stillFrames(); }
-uint64_t Gles3Renderer::stillCaptures() const { return meshes_->stillCaptures(); }
+uint64_t Gles3Renderer::stillFrames() const { return still_.frames(); }
+uint64_t Gles3Renderer::stillCaptures() const { return still_.captures(); }
 size_t Gles3Renderer::cachedCanvases() const { return canvases_->size(); }
 uint64_t Gles3Renderer::canvasRedraws() const { return canvases_->redraws(); }
 

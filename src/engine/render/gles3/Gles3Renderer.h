@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/gles3/GlesStillLayer.h"
 #include "engine/render/gles3/GlesTextProvider.h"
 
 namespace eng {
@@ -43,7 +44,7 @@ class Gles3Renderer final : public Renderer {
   const char* name() const override { return "gles3"; }
 
   // For tests and diagnostics.
-  // Frames that took their still 3D meshes from the still layer, and captures of it.
+  // Frames that started from the still layer, and captures of it.
   uint64_t stillFrames() const;
   uint64_t stillCaptures() const;
   size_t cachedCanvases() const;
@@ -64,6 +65,8 @@ class Gles3Renderer final : public Renderer {
   std::unique_ptr<GlesMeshPass> meshes_;
   std::unique_ptr<GlesCanvasCache> canvases_;
   std::vector<unsigned> canvasTextures_;
+  GlesStillLayer still_;
+  std::vector<ScreenRect> live_;  // scratch: screen rectangles of what moves this frame
   bool open_ = false, released_ = false;
   int lastW_ = 0, lastH_ = 0;
   void* fences_[kFramesInFlight] = {};  // GLsync of the last frames

@@ -66,22 +66,6 @@ Color Unpack(uint32_t rgba) {
   return Color(b[0] / 255.f, b[1] / 255.f, b[2] / 255.f, b[3] / 255.f);
 }
 
-// 64-bit FNV-1a over the bytes of plain values.
-struct Hasher {
-  uint64_t h = 1469598103934665603ull;
-  void Bytes(const void* p, size_t n) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
-  }
-  template <typename T>
-  void Add(const T& v) {
-    Bytes(&v, sizeof v);
-  }
-};
-
-// Captures in a row before the still layer pauses (something keeps changing), and how long.
-constexpr int kMaxCaptureStreak = 3;
-constexpr uint64_t kStillPauseFrames = 60;
 }  // namespace
 
 bool GlesMeshPass::Create(std::string& err) {
@@ -138,7 +122,6 @@ void GlesMeshPass::Release() {
   glDeleteVertexArrays(2, arrays);
   quadVao_ = quadVbo_ = batchVao_ = batchVbo_ = batchIbo_ = 0;
   vboCapacity_ = iboCapacity_ = 0;
-  still_.Release();
   lastKeys_.clear();
 }
 
@@ -162,7 +145,8 @@ void GlesMeshPass::Append(const FrameData& frame, Item& item) {
     for (const Vertex3D& v : mesh.vertices) {
       const Color c = Unpack(v.color);
       vertices_.push_back({Vec3(d.model * Vec4(v.pos, 1.f)), normalMat * v.normal,
-                           Color(c.r * d.color.r, c.g * d.color.g, c.b * d.color.b, c.a * d.color.a), emission});
+                           Color(c.r * d.color.r, c.g * d.color.g, c.b * d.color.b, c.a * d.color.a),
+                           emission});
     }
     const size_t n = mesh.indices.size() - mesh.indices.size() % 3;
     for (size_t i = 0; i < n; ++i) indices_.push_back(base + mesh.indices[i]);
@@ -187,7 +171,8 @@ void GlesMeshPass::Upload() {
     glBufferSubData(target, 0, GLsizeiptr(bytes), data);
   };
   upload(GL_ARRAY_BUFFER, batchVbo_, vertices_.data(), vertices_.size() * sizeof(BatchVertex), vboCapacity_);
-  upload(GL_ELEMENT_ARRAY_BUFFER, batchIbo_, indices_.data(), indices_.size() * sizeof(uint32_t), iboCapacity_);
+  upload(GL_ELEMENT_ARRAY_BUFFER, batchIbo_, indices_.data(), indices_.size() * sizeof(uint32_t),
+         iboCapacity_);
 }
 
 void GlesMeshPass::SetBlend(BlendMode mode) {
@@ -213,7 +198,8 @@ BlendMode GlesMeshPass::BlendOf(const FrameData& frame, const Item& item) {
   }
 }
 
-void GlesMeshPass::DrawCanvas(const FrameData& frame, const Item& item, const std::vector<GLuint>& canvasTextures) {
+void GlesMeshPass::DrawCanvas(const FrameData& frame, const Item& item,
+                              const std::vector<GLuint>& canvasTextures) {
   const WorldCanvasDraw& c = frame.worldCanvases[item.index];
   glUseProgram(canvas_.id());
   const Mat4 mvp = viewProj_ * c.model;
@@ -230,8 +216,8 @@ void GlesMeshPass::DrawCanvas(const FrameData& frame, const Item& item, const st
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
-void GlesMeshPass::DrawRange(const FrameData& frame, const std::vector<Item>& list, bool blended,
-                             const std::vector<GLuint>& canvasTextures, bool (*want)(const Item&)) {
+void GlesMeshPass::DrawList(const FrameData& frame, const std::vector<Item>& list, bool blended,
+                            const std::vector<GLuint>& canvasTextures, bool (*want)(const Item&)) {
   for (size_t i = 0; i < list.size();) {
     const Item& item = list[i];
     if (!want(item) || (item.kind != Kind::Canvas && item.count == 0)) {
@@ -283,65 +269,6 @@ void GlesMeshPass::BeginOpaque(const FrameData& frame, bool upsideDown) {
   glDisable(GL_BLEND);
 }
 
-// Keys every opaque mesh draw, marks those drawn the same way last frame as steady and
-// returns the key of the picture the steady ones make together.
-uint64_t GlesMeshPass::MarkSteady(const FrameData& frame, int viewW, int viewH, size_t& steadyCount) {
-  Hasher scene;  // camera, light and screen: part of every key
-  scene.Add(frame.camera.view);
-  scene.Add(frame.camera.proj);
-  scene.Add(frame.light);
-  scene.Add(viewW);
-  scene.Add(viewH);
-  keys_.clear();
-  for (Item& item : opaque_) {
-    if (item.kind != Kind::Mesh) continue;
-    const MeshDraw& d = frame.meshes[item.index];
-    Hasher h = scene;
-    h.Add(d.mesh->id);
-    h.Add(d.mesh->version);
-    h.Add(d.model);
-    h.Add(d.color);
-    h.Add(d.emission);
-    item.key = h.h;
-    keys_.push_back(h.h);
-  }
-  std::sort(keys_.begin(), keys_.end());
-  Hasher picture = scene;
-  picture.Add(frame.camera.clearTop);
-  picture.Add(frame.camera.clearBottom);
-  picture.Add(frame.camera.clearGradient);
-  steadyCount = 0;
-  for (Item& item : opaque_) {
-    item.steady = item.kind == Kind::Mesh && std::binary_search(lastKeys_.begin(), lastKeys_.end(), item.key);
-    if (!item.steady) continue;
-    ++steadyCount;
-    picture.Add(item.key);
-  }
-  lastKeys_.swap(keys_);
-  return picture.h;
-}
-
-GlesMeshPass::Still GlesMeshPass::DecideStill(const FrameData& frame, int viewW, int viewH, uint64_t& key) {
-  size_t steady = 0;
-  key = MarkSteady(frame, viewW, viewH, steady);
-  // Worth a full-screen copy only when most of the room stands still.
-  if (!still_.enabled() || frame_ < stillPausedUntil_ || steady == 0 || steady * 2 < opaque_.size()) {
-    captureStreak_ = 0;
-    return Still::Off;
-  }
-  if (still_.Holds(key, viewW, viewH)) {
-    captureStreak_ = 0;
-    return Still::Reuse;
-  }
-  if (++captureStreak_ > kMaxCaptureStreak) {  // something keeps changing: draw directly for a while
-    stillPausedUntil_ = frame_ + kStillPauseFrames;
-    captureStreak_ = 0;
-    still_.Invalidate();
-    return Still::Off;
-  }
-  return Still::Capture;
-}
-
 void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& canvasTextures) {
   const Mat4& view = frame.camera.view;
   opaque_.clear();
@@ -361,7 +288,8 @@ void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& ca
     Vec3 centre(0.f);
     for (const Vertex3D& v : d.vertices) centre += v.pos;
     centre /= float(d.vertices.size());
-    (d.blend == BlendMode::Opaque ? opaque_ : blended_).push_back({ViewDepth(view, centre), Kind::Dynamic, i});
+    (d.blend == BlendMode::Opaque ? opaque_ : blended_)
+        .push_back({ViewDepth(view, centre), Kind::Dynamic, i});
   }
   for (uint32_t i = 0; i < frame.worldCanvases.size() && i < canvasTextures.size(); ++i) {
     if (!canvasTextures[i]) continue;
@@ -374,61 +302,169 @@ void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& ca
   std::sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
 }
 
-void GlesMeshPass::Draw(const FrameData& frame, int viewW, int viewH, const std::vector<GLuint>& canvasTextures,
-                        const std::function<void()>& clear, const std::function<void(bool)>& background) {
-  if (!ready()) {
-    if (clear) clear();
-    return;
+ScreenRect GlesMeshPass::RectOf(const FrameData& frame, const Item& item, int viewW, int viewH, float* nearZ,
+                                float* farZ) const {
+  Vec3 lo(0.f), hi(0.f);
+  Mat4 model(1.f);
+  if (item.kind == Kind::Mesh) {
+    const MeshDraw& d = frame.meshes[item.index];
+    lo = d.mesh->boundsMin;
+    hi = d.mesh->boundsMax;
+    model = d.model;
+  } else if (item.kind == Kind::Dynamic) {
+    const DynamicDraw& d = frame.dynamic[item.index];
+    lo = hi = d.vertices.front().pos;
+    for (const Vertex3D& v : d.vertices) {
+      lo = glm::min(lo, v.pos);
+      hi = glm::max(hi, v.pos);
+    }
+  } else {
+    lo = Vec3(-0.5f, -0.5f, 0.f);
+    hi = Vec3(0.5f, 0.5f, 0.f);
+    model = frame.worldCanvases[item.index].model;
   }
+  const ScreenRect whole{0, 0, float(viewW), float(viewH)};
+  ScreenRect r{float(viewW), float(viewH), 0, 0};
+  const Mat4 mvp = viewProj_ * model, mv = frame.camera.view * model;
+  float zNear = 1e30f, zFar = -1e30f;
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 p(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.f);
+    const float z = (mv * p).z;
+    zNear = std::min(zNear, z);
+    zFar = std::max(zFar, z);
+  }
+  if (nearZ) *nearZ = zNear;
+  if (farZ) *farZ = zFar;
+  for (int i = 0; i < 8; ++i) {
+    const Vec4 c = mvp * Vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.f);
+    if (c.w <= 1e-5f) return whole;  // reaches behind the eye: take the whole screen
+    const float x = (c.x / c.w * 0.5f + 0.5f) * float(viewW), y = (0.5f - c.y / c.w * 0.5f) * float(viewH);
+    r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
+  }
+  constexpr float kMargin = 2;  // edge pixels the rasteriser may still touch
+  return {r.x0 - kMargin, r.y0 - kMargin, r.x1 + kMargin, r.y1 + kMargin};
+}
+
+uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
+                               const std::vector<GLuint>& canvasTextures, std::vector<ScreenRect>& live,
+                               size_t& steady, size_t& total) {
   viewProj_ = frame.camera.proj * frame.camera.view;
   Collect(frame, canvasTextures);
+  Hasher scene;  // camera, light and screen: part of every key
+  scene.Add(frame.camera.view);
+  scene.Add(frame.camera.proj);
+  scene.Add(frame.light);
+  scene.Add(viewW);
+  scene.Add(viewH);
+  keys_.clear();
+  for (std::vector<Item>* list : {&opaque_, &blended_}) {
+    for (Item& item : *list) {
+      if (item.kind != Kind::Mesh) continue;
+      const MeshDraw& d = frame.meshes[item.index];
+      Hasher h = scene;
+      h.Add(d.mesh->id);
+      h.Add(d.mesh->version);
+      h.Add(d.model);
+      h.Add(d.color);
+      h.Add(d.emission);
+      h.Add(d.blend);
+      item.key = h.h;
+      keys_.push_back(h.h);
+    }
+  }
+  Hasher picture = scene;
+  picture.Add(frame.camera.clearTop);
+  picture.Add(frame.camera.clearBottom);
+  picture.Add(frame.camera.clearGradient);
+  steady = total = 0;
+  liveOpaque_.clear();
+  for (Item& item : opaque_) {
+    item.steady = item.kind == Kind::Mesh && SeenBefore(lastKeys_, item.key);
+    total += item.kind == Kind::Mesh;
+    if (item.steady) {
+      ++steady;
+      picture.Add(item.key);
+    } else {
+      float farZ = 0;
+      const ScreenRect r = RectOf(frame, item, viewW, viewH, nullptr, &farZ);
+      live.push_back(r);
+      liveOpaque_.push_back({r, farZ});
+    }
+  }
+  // A still blended mesh joins the layer (drawn there after the backdrop) only when nothing
+  // that moves lies behind it or was drawn before it over the same pixels: a moving opaque
+  // mesh wholly in front of it is drawn over it in either order.
+  const size_t liveBlendedFrom = live.size();
+  for (Item& item : blended_) {
+    float nearZ = 0;
+    const ScreenRect r = RectOf(frame, item, viewW, viewH, &nearZ, nullptr);
+    bool clear = item.kind == Kind::Mesh && SeenBefore(lastKeys_, item.key);
+    for (const LiveOpaque& o : liveOpaque_)
+      if (clear && o.rect.Overlaps(r) && o.farZ > nearZ) clear = false;
+    for (size_t i = liveBlendedFrom; clear && i < live.size(); ++i)
+      if (live[i].Overlaps(r)) clear = false;
+    item.steady = clear;
+    if (item.steady)
+      picture.Add(item.key);
+    else
+      live.push_back(r);
+  }
+  std::sort(keys_.begin(), keys_.end());
+  lastKeys_.swap(keys_);
+  return picture.h;
+}
 
-  uint64_t key = 0;
-  Still mode = DecideStill(frame, viewW, viewH, key);
-  bool shown = false;  // the steady meshes (and backdrop) are on screen from the layer
-  if (mode == Still::Reuse && !(shown = still_.CopyToScreen())) mode = Still::Off;
-
-  // The batch: steady meshes first when they are captured (one call), then the rest.
+void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
   vertices_.clear();
   indices_.clear();
-  if (mode == Still::Capture)
+  if (withSteady)
     for (Item& item : opaque_)
       if (item.steady) Append(frame, item);
   for (Item& item : opaque_)
-    if (item.kind != Kind::Canvas && (mode == Still::Off || !item.steady)) Append(frame, item);
+    if (item.kind != Kind::Canvas && !item.steady) Append(frame, item);
   for (Item& item : blended_)
-    if (item.kind != Kind::Canvas) Append(frame, item);
+    if (item.kind != Kind::Canvas && (withSteady || !item.steady)) Append(frame, item);
   Upload();
+}
 
+void GlesMeshPass::DrawSteady(const FrameData& frame, const std::function<void()>& backdrop) {
+  if (!ready()) return;
   auto steadyOnly = [](const Item& i) { return i.steady; };
-  auto liveOnly = [](const Item& i) { return !i.steady; };
-  if (mode == Still::Capture) {
-    const Color& c = frame.camera.clearTop;
-    if (still_.BeginCapture(viewW, viewH, c.r, c.g, c.b)) {
-      BeginOpaque(frame, true);
-      DrawRange(frame, opaque_, false, canvasTextures, steadyOnly);
-      if (background) background(true);
-      still_.EndCapture(key);
-      glViewport(0, 0, viewW, viewH);
-      ++stillCaptures_;
-      shown = still_.CopyToScreen();
-    }
+  BeginOpaque(frame, true);
+  DrawList(frame, opaque_, false, {}, steadyOnly);
+  if (backdrop) {
+    backdrop();
+    BeginOpaque(frame, true);
   }
-  if (shown)
-    ++stillFrames_;
-  else if (clear)
-    clear();
+  glDepthMask(GL_FALSE);
+  DrawList(frame, blended_, true, {}, steadyOnly);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+}
 
+void GlesMeshPass::DrawRest(const FrameData& frame, bool steadyShown,
+                            const std::vector<GLuint>& canvasTextures,
+                            const std::function<void()>& backdrop) {
+  if (!ready()) return;
   BeginOpaque(frame, false);
-  DrawRange(frame, opaque_, false, canvasTextures, shown ? +liveOnly : +[](const Item&) { return true; });
-  if (background && !shown) {
-    background(false);
+  if (steadyShown)
+    DrawList(frame, opaque_, false, canvasTextures, [](const Item& i) { return !i.steady; });
+  else
+    DrawList(frame, opaque_, false, canvasTextures, [](const Item&) { return true; });
+  if (backdrop && !steadyShown) {
+    backdrop();
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glEnable(GL_CULL_FACE);
   }
   glDepthMask(GL_FALSE);
-  DrawRange(frame, blended_, true, canvasTextures, [](const Item&) { return true; });
+  if (steadyShown)
+    DrawList(frame, blended_, true, canvasTextures, [](const Item& i) { return !i.steady; });
+  else
+    DrawList(frame, blended_, true, canvasTextures, [](const Item&) { return true; });
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

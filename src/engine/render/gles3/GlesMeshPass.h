@@ -3,8 +3,8 @@
 // directional light and ambient (per vertex: the meshes carry face normals, so faces come out
 // flat). Opaque draws go front to back with depth writes; Alpha and Additive draws follow,
 // back to front, without depth writes. Meshes whose bounds lie wholly outside the camera's
-// frustum are skipped. Opaque meshes that stood still since the last frame (same mesh,
-// transform, colour, camera and light) come from a still layer (see GlesStillLayer).
+// frustum are skipped. Opaque meshes that stood still since the last frame can come from the
+// still layer (see GlesStillLayer).
 //
 // Meshes are put into world space on the CPU and drawn together: a run of draws that share
 // a blend mode is one draw call. A change of draw state costs a CPU rasteriser about as much
@@ -31,17 +31,27 @@ class GlesMeshPass {
   void Release();
   bool ready() const { return lit_.valid(); }
 
-  // Draws the frame's 3D content into the bound framebuffer, whose size is viewW x viewH.
-  // clear clears its colour and depth; it runs unless the still layer is copied over the whole
-  // screen. canvasTextures[i] is the texture of frame.worldCanvases[i]; 0 skips that canvas. background, when set, runs between the opaque and the blended draws,
-  // so a backdrop drawn at the far plane only shades the pixels no opaque geometry covers; its
-  // argument says the target is upside down (the still layer).
-  void Draw(const FrameData& frame, int viewW, int viewH, const std::vector<GLuint>& canvasTextures,
-            const std::function<void()>& clear, const std::function<void(bool)>& background = {});
-  void EndFrame() { ++frame_; }
-  // Frames whose still meshes came from the still layer, and captures of that layer.
-  uint64_t stillFrames() const { return stillFrames_; }
-  uint64_t stillCaptures() const { return stillCaptures_; }
+  // A frame goes Prepare, Build, then DrawSteady (into the still layer, when it is captured)
+  // and DrawRest (into the screen's framebuffer, whose size is viewW x viewH).
+  //
+  // Prepare sorts and keys the frame's draws; canvasTextures[i] is the texture of
+  // frame.worldCanvases[i] (0 skips that canvas). Opaque meshes drawn the same way last frame
+  // (same mesh, transform, colour, camera and light) are steady; the screen rectangles of all
+  // other draws are added to live. Blended meshes drawn the same way are steady too when they
+  // overlap nothing that moves. Returns the key of the steady meshes' picture; steady and
+  // total count opaque meshes.
+  uint64_t Prepare(const FrameData& frame, int viewW, int viewH, const std::vector<GLuint>& canvasTextures,
+                   std::vector<ScreenRect>& live, size_t& steady, size_t& total);
+  // Puts the frame's geometry in one buffer; the steady meshes only withSteady (first).
+  void Build(const FrameData& frame, bool withSteady);
+  // The steady meshes, y flipped for the still layer: the opaque ones, backdrop (when set),
+  // then the blended ones.
+  void DrawSteady(const FrameData& frame, const std::function<void()>& backdrop);
+  // Everything but the steady meshes when steadyShown, else everything. backdrop, when set,
+  // runs between the opaque and the blended draws (not when steadyShown: the layer holds it),
+  // so a backdrop drawn at the far plane only shades the pixels no opaque geometry covers.
+  void DrawRest(const FrameData& frame, bool steadyShown, const std::vector<GLuint>& canvasTextures,
+                const std::function<void()>& backdrop);
 
  private:
   enum class Kind : uint8_t { Mesh, Dynamic, Canvas };
@@ -49,9 +59,9 @@ class GlesMeshPass {
     float depth;  // along the view axis
     Kind kind;
     uint32_t index;
-    uint64_t key = 0;       // meshes: what the draw shows, camera and light included
-    bool steady = false;    // drawn with the same key last frame
-    uint32_t first = 0;     // its triangles in the frame's batch (meshes and dynamic geometry)
+    uint64_t key = 0;     // meshes: what the draw shows, camera and light included
+    bool steady = false;  // drawn with the same key last frame
+    uint32_t first = 0;   // its triangles in the frame's batch (meshes and dynamic geometry)
     uint32_t count = 0;
   };
   // A vertex in world space with its draw's colour and emission folded in.
@@ -63,16 +73,18 @@ class GlesMeshPass {
   };
 
   void Collect(const FrameData& frame, const std::vector<GLuint>& canvasTextures);
+  // Where the item's bounds fall on screen (the whole screen when they reach behind the eye),
+  // and the nearest and farthest view depth of their corners.
+  ScreenRect RectOf(const FrameData& frame, const Item& item, int viewW, int viewH, float* nearZ,
+                    float* farZ) const;
   void Append(const FrameData& frame, Item& item);
   void Upload();
   void BeginOpaque(const FrameData& frame, bool upsideDown);
-  // Draws items [begin, end) of list in order: neighbours in the batch become one draw call.
-  void DrawRange(const FrameData& frame, const std::vector<Item>& list, bool blended,
-                 const std::vector<GLuint>& canvasTextures, bool (*want)(const Item&));
+  // Draws the items of list that want() accepts, in order: neighbours in the batch become one
+  // draw call.
+  void DrawList(const FrameData& frame, const std::vector<Item>& list, bool blended,
+                const std::vector<GLuint>& canvasTextures, bool (*want)(const Item&));
   void DrawCanvas(const FrameData& frame, const Item& item, const std::vector<GLuint>& canvasTextures);
-  enum class Still { Off, Reuse, Capture };
-  Still DecideStill(const FrameData& frame, int viewW, int viewH, uint64_t& key);
-  uint64_t MarkSteady(const FrameData& frame, int viewW, int viewH, size_t& steadyCount);
   static void SetBlend(BlendMode mode);
   static BlendMode BlendOf(const FrameData& frame, const Item& item);
 
@@ -81,7 +93,6 @@ class GlesMeshPass {
   GLuint quadVao_ = 0, quadVbo_ = 0;
   GLuint batchVao_ = 0, batchVbo_ = 0, batchIbo_ = 0;
   size_t vboCapacity_ = 0, iboCapacity_ = 0;
-  uint64_t frame_ = 1;
   bool warnedBadMesh_ = false;
   Mat4 viewProj_{1.f};
   // Scratch reused every frame.
@@ -89,9 +100,11 @@ class GlesMeshPass {
   std::vector<uint32_t> indices_;
   std::vector<Item> opaque_, blended_;
   std::vector<uint64_t> lastKeys_, keys_;  // sorted keys of last frame's and this frame's meshes
-  GlesStillLayer still_;
-  int captureStreak_ = 0;
-  uint64_t stillPausedUntil_ = 0, stillFrames_ = 0, stillCaptures_ = 0;
+  struct LiveOpaque {
+    ScreenRect rect;
+    float farZ;
+  };
+  std::vector<LiveOpaque> liveOpaque_;
 };
 
 }  // namespace eng

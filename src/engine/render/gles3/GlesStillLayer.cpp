@@ -12,7 +12,8 @@ namespace {
 // Bits of one attachment of the bound default framebuffer (0 when it has none).
 GLint ScreenBits(GLenum attachment, GLenum sizeQuery) {
   GLint type = GL_NONE, bits = 0;
-  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &type);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                        &type);
   if (type == GL_NONE) return 0;
   glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, attachment, sizeQuery, &bits);
   return bits;
@@ -39,8 +40,27 @@ bool HasBgraTextures() {
 }
 }  // namespace
 
+GlesStillLayer::Mode GlesStillLayer::Decide(uint64_t key, int w, int h, bool worth) {
+  ++frame_;
+  if (disabled_ || frame_ < pausedUntil_ || !worth) {
+    captureStreak_ = 0;
+    return Mode::Off;
+  }
+  if (Holds(key, w, h)) {
+    captureStreak_ = 0;
+    return Mode::Reuse;
+  }
+  if (++captureStreak_ > kMaxCaptureStreak) {  // something keeps changing: draw directly for a while
+    pausedUntil_ = frame_ + kPauseFrames;
+    captureStreak_ = 0;
+    valid_ = false;
+    return Mode::Off;
+  }
+  return Mode::Capture;
+}
+
 void GlesStillLayer::Disable(const char* why) {
-  Log::Info("3D still layer off: {}", why);
+  Log::Info("still layer off: {}", why);
   Release();
   disabled_ = true;
 }
@@ -50,7 +70,6 @@ bool GlesStillLayer::Create(int w, int h) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     depthFormat_ = ScreenDepthFormat();
     checkedScreen_ = true;
-    Log::Debug("3D still layer: screen depth format 0x{:04x}", unsigned(depthFormat_));
     if (!depthFormat_) {
       Disable("the screen's depth buffer cannot be copied");
       return false;
@@ -76,7 +95,8 @@ bool GlesStillLayer::Create(int w, int h) {
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
   glRenderbufferStorage(GL_RENDERBUFFER, depthFormat_, w, h);
-  const GLenum depthAttachment = depthFormat_ == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+  const GLenum depthAttachment =
+      depthFormat_ == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, depth_);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -106,6 +126,7 @@ void GlesStillLayer::EndCapture(uint64_t key) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   key_ = key;
   valid_ = true;
+  ++captures_;
 }
 
 bool GlesStillLayer::CopyToScreen() {
@@ -125,6 +146,7 @@ bool GlesStillLayer::CopyToScreen() {
     Disable("copying it to the screen failed");
     return false;
   }
+  ++shownFrames_;
   return true;
 }
 

@@ -1,41 +1,94 @@
 #pragma once
-// A copy of the part of the 3D picture that did not change: the opaque meshes that stood
-// still since the last frame, drawn once into an offscreen colour + depth target and copied
-// back into the screen's framebuffer on the following frames. Moving meshes are then drawn on
-// top with the restored depth, so a still room behind an animated figure costs one copy
-// instead of its whole fill (a CPU rasteriser spends most of a frame on that fill).
+// A copy of the part of the picture that did not change since the last frame: the opaque 3D
+// meshes that stood still, the backdrop, and the screen UI commands that stood still and lie
+// clear of everything that moves. It is drawn once into an offscreen colour + depth target
+// and copied into the screen's framebuffer on the following frames (the copy replaces the
+// clear). Moving meshes are drawn on top with the copied depth, then the UI that moved, so a
+// still room and menu around an animated figure cost one copy instead of their whole fill (a
+// CPU rasteriser spends most of a frame on fill).
 //
 // The target's formats match the default framebuffer's so depth can be copied with a blit;
 // when they cannot match (multisampled screen, a failed blit) the layer switches itself off
-// and the pass draws everything every frame, as before.
+// and everything is drawn every frame.
 //
 // The picture is stored upside down and flipped back by the copy: drivers that keep window
 // framebuffers top row first (Mesa does) can then copy rows as they are instead of running a
 // shader over every pixel. Whoever draws into the layer flips y (and so the face winding).
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace eng {
 
+// A rectangle on screen in pixels, top-left origin.
+struct ScreenRect {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool Overlaps(const ScreenRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+
+inline bool OverlapsAny(const ScreenRect& r, const std::vector<ScreenRect>& rects) {
+  for (const ScreenRect& o : rects)
+    if (r.Overlaps(o)) return true;
+  return false;
+}
+
+// A 64-bit hash over the bytes of plain values, eight at a time: keys of what a draw shows.
+struct Hasher {
+  uint64_t h = 1469598103934665603ull;
+  void Bytes(const void* p, size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (; n >= 8; n -= 8, b += 8) {
+      uint64_t w;
+      std::memcpy(&w, b, 8);
+      Mix(w);
+    }
+    uint64_t tail = n;  // the length keeps "ab" apart from "ab\0"
+    for (size_t i = 0; i < n; ++i) tail = tail << 8 | b[i];
+    Mix(tail);
+  }
+  template <typename T>
+  void Add(const T& v) {
+    Bytes(&v, sizeof v);
+  }
+
+ private:
+  void Mix(uint64_t w) {
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  }
+};
+
 class GlesStillLayer {
  public:
-  bool enabled() const { return !disabled_; }
-  // The stored picture shows exactly `key` at w x h.
-  bool Holds(uint64_t key, int w, int h) const { return valid_ && key == key_ && w == w_ && h == h_; }
+  enum class Mode { Off, Reuse, Capture };
+  // Captures in a row before the layer pauses (something keeps changing), and for how long.
+  static constexpr int kMaxCaptureStreak = 3;
+  static constexpr uint64_t kPauseFrames = 60;
 
-  // Binds the offscreen target (created or resized on demand) and clears it to clear.
+  // What to do this frame for the still picture `key` at w x h; worth says most of the
+  // picture stands still. Counts frames (call once per frame).
+  Mode Decide(uint64_t key, int w, int h, bool worth);
+
+  // Binds the offscreen target (created or resized on demand) and clears it to the colour.
   // False (nothing bound) when the target cannot be made.
   bool BeginCapture(int w, int h, float clearR, float clearG, float clearB);
   // Marks the captured picture as `key` and binds the default framebuffer again.
   void EndCapture(uint64_t key);
-  // Copies colour and depth into the default framebuffer. False when the copy failed (the
-  // layer is then off for good).
+  // Copies colour and depth over the whole default framebuffer. False when the copy failed
+  // (the layer is then off for good).
   bool CopyToScreen();
-  void Invalidate() { valid_ = false; }
   void Release();
 
+  bool enabled() const { return !disabled_; }
+  uint64_t frames() const { return shownFrames_; }
+  uint64_t captures() const { return captures_; }
+
  private:
+  bool Holds(uint64_t key, int w, int h) const { return valid_ && key == key_ && w == w_ && h == h_; }
   bool Create(int w, int h);
   void Disable(const char* why);
 
@@ -44,6 +97,14 @@ class GlesStillLayer {
   uint64_t key_ = 0;
   bool valid_ = false, disabled_ = false, checkedScreen_ = false, verified_ = false;
   GLenum depthFormat_ = 0;
+  int captureStreak_ = 0;
+  uint64_t frame_ = 0, pausedUntil_ = 0, shownFrames_ = 0, captures_ = 0;
 };
+
+// Whether key is in the sorted list of last frame's keys.
+inline bool SeenBefore(const std::vector<uint64_t>& sortedLast, uint64_t key) {
+  auto it = std::lower_bound(sortedLast.begin(), sortedLast.end(), key);
+  return it != sortedLast.end() && *it == key;
+}
 
 }  // namespace eng

@@ -18,6 +18,7 @@ in vec4 a_col;
 in vec2 a_local;
 in vec4 a_shape;
 uniform vec2 u_scale;
+uniform vec2 u_offset;
 uniform float u_z;
 out mediump vec4 v_col;
 #if TEXTURED
@@ -36,7 +37,7 @@ void main() {
   v_local = a_local;
   v_shape = a_shape;
 #endif
-  gl_Position = vec4(a_pos * u_scale + vec2(-1.0, 1.0), u_z, 1.0);
+  gl_Position = vec4(a_pos * u_scale + u_offset, u_z, 1.0);
 }
 )";
 
@@ -98,6 +99,7 @@ bool GlesUiPass::Create(std::string& err) {
       return false;
     }
     uScale_[v] = p.Uniform("u_scale");
+    uOffset_[v] = p.Uniform("u_offset");
     uZ_[v] = p.Uniform("u_z");
     if (v & kTextured) {
       glUseProgram(p.id());
@@ -161,45 +163,129 @@ bool GlesUiPass::Shaped(const UIBatch& batch, uint32_t firstIndex) {
   return batch.vertices[batch.indices[firstIndex]].radius >= 0;
 }
 
-void GlesUiPass::SplitRuns(const UIBatch& batch, const TextureLookup& textures) {
-  runs_.clear();
-  const size_t indices = batch.indices.size();
-  for (uint32_t c = 0; c < batch.cmds.size(); ++c) {
-    const UIDrawCmd& cmd = batch.cmds[c];
-    if (!Drawable(cmd, indices)) continue;
-    GLuint tex = 0;
-    if (cmd.texture != 0 && (tex = textures(cmd.texture)) == 0) {
-      if (!warnedUnknownTexture_) Log::Warn("ui draw skipped: unknown texture {}", cmd.texture);
-      warnedUnknownTexture_ = true;
-      continue;
-    }
-    const int textured = cmd.texture != 0 ? kTextured : 0;
-    // A widget's plain parts and shaped parts (corners, edges) draw with different programs.
-    const uint32_t end = cmd.firstIndex + cmd.indexCount - cmd.indexCount % 3;
-    for (uint32_t i = cmd.firstIndex; i < end;) {
-      const bool shaped = Shaped(batch, i);
-      uint32_t j = i + 3;
-      while (j < end && Shaped(batch, j) == shaped) j += 3;
-      const int variant = textured | (shaped ? kShaped : 0);
-      Run* last = runs_.empty() ? nullptr : &runs_.back();
-      // Runs that continue each other with the same texture, clip and program become one draw.
-      if (last && last->texture == tex && last->variant == variant && last->first + last->count == i &&
-          SameClip(batch.cmds[last->cmd], cmd))
-        last->count += j - i;
-      else
-        runs_.push_back({i, j - i, tex, variant, c});
-      i = j;
-    }
+void GlesUiPass::AddRuns(const UIBatch& batch, uint32_t c, GLuint tex, uint32_t from, uint32_t to) {
+  const UIDrawCmd& cmd = batch.cmds[c];
+  const int textured = cmd.texture != 0 ? kTextured : 0;
+  const uint32_t end = from + (to - from) / 3 * 3;
+  // A widget's plain parts and shaped parts (corners, edges) draw with different programs.
+  for (uint32_t i = from; i < end;) {
+    const bool shaped = Shaped(batch, i);
+    uint32_t j = i + 3;
+    while (j < end && Shaped(batch, j) == shaped) j += 3;
+    const int variant = textured | (shaped ? kShaped : 0);
+    Run* last = runs_.empty() ? nullptr : &runs_.back();
+    // Runs that continue each other with the same texture, clip and program become one draw.
+    if (last && last->texture == tex && last->variant == variant && last->first + last->count == i &&
+        SameClip(batch.cmds[last->cmd], cmd))
+      last->count += j - i;
+    else
+      runs_.push_back({i, j - i, tex, variant, c});
+    i = j;
   }
 }
 
-void GlesUiPass::UseVariant(int variant, float scaleX, float scaleY, float z) {
+void GlesUiPass::SplitRuns(const UIBatch& batch, const TextureLookup& textures, Part part) {
+  runs_.clear();
+  const size_t indices = batch.indices.size();
+  auto texture = [&](const UIDrawCmd& cmd, GLuint& tex) {
+    tex = 0;
+    if (cmd.texture == 0 || (tex = textures(cmd.texture)) != 0) return true;
+    if (!warnedUnknownTexture_) Log::Warn("ui draw skipped: unknown texture {}", cmd.texture);
+    warnedUnknownTexture_ = true;
+    return false;
+  };
+  GLuint tex = 0;
+  if (part == Part::All) {
+    for (uint32_t c = 0; c < batch.cmds.size(); ++c) {
+      const UIDrawCmd& cmd = batch.cmds[c];
+      if (Drawable(cmd, indices) && texture(cmd, tex))
+        AddRuns(batch, c, tex, cmd.firstIndex, cmd.firstIndex + cmd.indexCount);
+    }
+    return;
+  }
+  for (const Piece& piece : pieces_) {
+    if (piece.still != (part == Part::Still) || piece.cmd >= batch.cmds.size()) continue;
+    if (texture(batch.cmds[piece.cmd], tex))
+      AddRuns(batch, piece.cmd, tex, piece.first, piece.first + piece.count);
+  }
+}
+
+void GlesUiPass::UseVariant(int variant, Vec2 scale, Vec2 offset, float z) {
   glUseProgram(programs_[variant].id());
-  glUniform2f(uScale_[variant], scaleX, scaleY);
+  glUniform2f(uScale_[variant], scale.x, scale.y);
+  glUniform2f(uOffset_[variant], offset.x, offset.y);
   glUniform1f(uZ_[variant], z);
 }
 
-void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures) {
+uint64_t GlesUiPass::Prepare(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures,
+                             std::vector<ScreenRect>& live, size_t& still, size_t& total) {
+  const float sx = float(viewW) / float(batch.targetW > 0 ? batch.targetW : viewW);
+  const float sy = float(viewH) / float(batch.targetH > 0 ? batch.targetH : viewH);
+  const size_t indices = batch.indices.size(), vertices = batch.vertices.size();
+  pieces_.clear();
+  keys_.clear();
+  Hasher picture;
+  picture.Add(viewW);
+  picture.Add(viewH);
+  for (uint32_t c = 0; c < batch.cmds.size(); ++c) {
+    const UIDrawCmd& cmd = batch.cmds[c];
+    if (cmd.texture) textures(cmd.texture);  // keeps the image in use on frames that reuse the layer
+    if (!Drawable(cmd, indices)) continue;
+    // The command's widgets: from its first index and from each piece start inside it.
+    const uint32_t end = cmd.firstIndex + cmd.indexCount;
+    auto p = std::upper_bound(batch.pieces.begin(), batch.pieces.end(), cmd.firstIndex);
+    for (uint32_t from = cmd.firstIndex; from < end;) {
+      while (p != batch.pieces.end() && *p <= from) ++p;
+      const uint32_t to = p != batch.pieces.end() && *p < end ? *p : end;
+      Piece piece{from, to - from, c, false};
+      from = to;
+      uint32_t lo = UINT32_MAX, hi = 0;
+      for (uint32_t i = piece.first; i < piece.first + piece.count; ++i) {
+        lo = std::min(lo, batch.indices[i]);
+        hi = std::max(hi, batch.indices[i]);
+      }
+      if (hi >= vertices) continue;  // Draw refuses such a batch
+      Hasher key;
+      key.Add(cmd.texture);
+      key.Add(cmd.scissor);
+      if (cmd.scissor) {
+        const int clip[4] = {cmd.sx, cmd.sy, cmd.sw, cmd.sh};
+        key.Add(clip);
+      }
+      key.Bytes(&batch.vertices[lo], size_t(hi - lo + 1) * sizeof(UIVertex));
+      ScreenRect r{1e30f, 1e30f, -1e30f, -1e30f};
+      for (uint32_t i = piece.first; i < piece.first + piece.count; ++i) {
+        const uint32_t rel = batch.indices[i] - lo;
+        key.Add(rel);
+        const UIVertex& v = batch.vertices[batch.indices[i]];
+        r = {std::min(r.x0, v.x), std::min(r.y0, v.y), std::max(r.x1, v.x), std::max(r.y1, v.y)};
+      }
+      r = {r.x0 * sx - 1, r.y0 * sy - 1, r.x1 * sx + 1, r.y1 * sy + 1};
+      if (cmd.scissor) {
+        r.x0 = std::max(r.x0, float(cmd.sx) * sx);
+        r.y0 = std::max(r.y0, float(cmd.sy) * sy);
+        r.x1 = std::min(r.x1, float(cmd.sx + cmd.sw) * sx);
+        r.y1 = std::min(r.y1, float(cmd.sy + cmd.sh) * sy);
+      }
+      keys_.push_back(key.h);
+      // Still only when nothing that moves lies under it or was drawn before it over the same pixels.
+      piece.still = SeenBefore(lastKeys_, key.h) && !OverlapsAny(r, live);
+      if (piece.still)
+        picture.Add(key.h);
+      else if (r.x0 < r.x1 && r.y0 < r.y1)
+        live.push_back(r);
+      pieces_.push_back(piece);
+    }
+  }
+  total = pieces_.size();
+  still = size_t(std::count_if(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.still; }));
+  std::sort(keys_.begin(), keys_.end());
+  lastKeys_.swap(keys_);
+  return picture.h;
+}
+
+void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures, Part part,
+                      bool upsideDown) {
   if (!ready() || batch.cmds.empty() || batch.indices.empty() || batch.vertices.empty()) return;
   const uint32_t maxIndex = *std::max_element(batch.indices.begin(), batch.indices.end());
   if (maxIndex >= batch.vertices.size()) {
@@ -225,23 +311,25 @@ void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureL
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glActiveTexture(GL_TEXTURE0);
 
-  SplitRuns(batch, textures);
+  SplitRuns(batch, textures, part);
+  const Vec2 scale(2.f / tw, upsideDown ? 2.f / th : -2.f / th), offset(-1.f, upsideDown ? -1.f : 1.f);
   GLuint bound = 0;
   int program = -1;
   bool scissor = false;
   for (const Run& run : runs_) {
     const UIDrawCmd& cmd = batch.cmds[run.cmd];
-    if (run.variant != program) UseVariant(program = run.variant, 2.f / tw, -2.f / th, 0.f);
+    if (run.variant != program) UseVariant(program = run.variant, scale, offset, 0.f);
     if (run.texture && run.texture != bound) glBindTexture(GL_TEXTURE_2D, bound = run.texture);
     if (cmd.scissor != scissor) {
       scissor = cmd.scissor;
       scissor ? glEnable(GL_SCISSOR_TEST) : glDisable(GL_SCISSOR_TEST);
     }
     if (scissor) {
-      // Top-left origin in batch pixels -> bottom-left origin in viewport pixels.
+      // Top-left origin in batch pixels -> bottom-left origin in viewport pixels (the same
+      // numbers when the target is upside down).
       int x0 = int(float(cmd.sx) * sx + 0.5f), x1 = int(float(cmd.sx + cmd.sw) * sx + 0.5f);
       int y0 = int(float(cmd.sy) * sy + 0.5f), y1 = int(float(cmd.sy + cmd.sh) * sy + 0.5f);
-      glScissor(x0, viewH - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+      glScissor(x0, upsideDown ? y0 : viewH - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
     }
     glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(size_t(run.first) * sizeof(uint32_t)));
@@ -250,7 +338,7 @@ void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureL
   glBindVertexArray(0);
 }
 
-void GlesUiPass::DrawGradient(const Color& top, const Color& bottom, bool behindDepth) {
+void GlesUiPass::DrawGradient(const Color& top, const Color& bottom, bool behindDepth, bool upsideDown) {
   if (!ready()) return;
   glBindVertexArray(bgVao_);
   if (!bgValid_ || !(top == bgTop_) || !(bottom == bgBottom_)) {
@@ -264,7 +352,8 @@ void GlesUiPass::DrawGradient(const Color& top, const Color& bottom, bool behind
     bgValid_ = true;
   }
   // At the far plane (z = 1) with LEQUAL, pixels already covered by geometry are skipped.
-  UseVariant(0, 2.f, -2.f, behindDepth ? 1.f : 0.f);
+  UseVariant(0, Vec2(2.f, upsideDown ? 2.f : -2.f), Vec2(-1.f, upsideDown ? -1.f : 1.f),
+             behindDepth ? 1.f : 0.f);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);
   glDepthMask(GL_FALSE);

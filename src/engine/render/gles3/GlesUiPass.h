@@ -16,6 +16,7 @@
 
 #include "engine/render/FrameData.h"
 #include "engine/render/gles3/GlProgram.h"
+#include "engine/render/gles3/GlesStillLayer.h"
 
 namespace eng {
 
@@ -28,12 +29,26 @@ class GlesUiPass {
   void Release();
   bool ready() const { return programs_[0].valid(); }
 
+  // Which commands of a screen batch Draw draws: all, or those Prepare found still (for the
+  // still layer), or the others.
+  enum class Part { All, Still, Live };
+
+  // For the still layer (see GlesStillLayer): keys the batch's widgets (its pieces, else its
+  // commands) and marks as still those drawn the same way last frame that overlap nothing in
+  // live (the screen rectangles of what moves underneath or was drawn before them); the
+  // rectangles of the other widgets are added to live. Returns the key of the still widgets'
+  // picture; still and total count widgets. Every command's texture is looked up, so the
+  // images stay in use.
+  uint64_t Prepare(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures,
+                   std::vector<ScreenRect>& live, size_t& still, size_t& total);
   // Draws the batch over the bound framebuffer, whose viewport is viewW x viewH pixels;
-  // batch coordinates are scaled from targetW x targetH when the two differ.
-  void Draw(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures);
+  // batch coordinates are scaled from targetW x targetH when the two differ. Part other than
+  // All uses the marks of the last Prepare of this batch; upsideDown flips y (still layer).
+  void Draw(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures, Part part = Part::All,
+            bool upsideDown = false);
   // Fills the viewport with a vertical gradient, without blending; behindDepth only fills
   // pixels whose depth is still the cleared far plane.
-  void DrawGradient(const Color& top, const Color& bottom, bool behindDepth = false);
+  void DrawGradient(const Color& top, const Color& bottom, bool behindDepth = false, bool upsideDown = false);
 
  private:
   // Program variants: bit 0 samples a texture, bit 1 tests shapes.
@@ -48,20 +63,31 @@ class GlesUiPass {
   };
   // The triangle starting at firstIndex carries a shape.
   static bool Shaped(const UIBatch& batch, uint32_t firstIndex);
-  void SplitRuns(const UIBatch& batch, const TextureLookup& textures);
-  void UseVariant(int variant, float scaleX, float scaleY, float z);
+  // Indices [first, first + count) of batch.cmds[cmd]: one widget, for the still layer.
+  struct Piece {
+    uint32_t first, count, cmd;
+    bool still;
+  };
+  void SplitRuns(const UIBatch& batch, const TextureLookup& textures, Part part);
+  // Adds indices [from, to) of command c as runs, split where the shape test starts or stops.
+  void AddRuns(const UIBatch& batch, uint32_t c, GLuint tex, uint32_t from, uint32_t to);
+  // Batch pixels (x right, y down) to clip space: scaled, then shifted by offset.
+  void UseVariant(int variant, Vec2 scale, Vec2 offset, float z);
   void Upload(GLuint buffer, GLenum target, const void* data, size_t bytes, size_t& capacity);
   void BindVertexLayout();
 
   GlProgram programs_[kVariants];
-  GLint uScale_[kVariants] = {-1, -1, -1, -1}, uZ_[kVariants] = {-1, -1, -1, -1};
+  GLint uScale_[kVariants] = {-1, -1, -1, -1}, uOffset_[kVariants] = {-1, -1, -1, -1};
+  GLint uZ_[kVariants] = {-1, -1, -1, -1};
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   size_t vboCapacity_ = 0, iboCapacity_ = 0;
   GLuint bgVao_ = 0, bgVbo_ = 0;
   Color bgTop_, bgBottom_;
   bool bgValid_ = false;
   bool warnedBadBatch_ = false, warnedUnknownTexture_ = false;
-  std::vector<Run> runs_;  // scratch, reused every draw
+  std::vector<Run> runs_;                  // scratch, reused every draw
+  std::vector<Piece> pieces_;              // of the last prepared batch
+  std::vector<uint64_t> lastKeys_, keys_;  // sorted piece keys of last frame and this one
 };
 
 }  // namespace eng

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "tests/engine/render/GlesTestUtil.h"
+
+namespace eng::test {
+namespace {
+
+using GlesStill = GlesTest;
+
+Mat4 Place(Vec3 at, Vec3 size) { return glm::scale(glm::translate(Mat4(1.f), at), size); }
+
+// Frame i of a small scene: a still room and props, a box that moves behind still glass and
+// under a still panel, a still panel off to the side, and a label that moves across it.
+FrameData Scene(int i) {
+  FrameData f;
+  f.has3D = true;
+  f.camera = LookAt(Vec3(0, 1, -6), Vec3(0, 0.5f, 0));
+  f.camera.clearTop = Color::Hex(0x7EC8F2);
+  f.camera.clearBottom = Color::Hex(0xC9ECFF);
+  static const auto box = UnitBox();  // one mesh for every frame, as a scene keeps its meshes
+  f.meshes = {
+      MeshDraw{box, Place({0, -0.6f, 1}, {6, 0.2f, 6}), Color(0.7f, 0.5f, 0.3f)},     // floor
+      MeshDraw{box, Place({0, 1, 3}, {6, 4, 0.2f}), Color(0.9f, 0.85f, 0.8f)},        // wall
+      MeshDraw{box, Place({-1.5f, 0, 0}, {0.8f, 1, 0.8f}), Color(0.2f, 0.6f, 0.3f)},  // crate
+      // the mover, sliding left to right behind the glass
+      MeshDraw{box, Place({-1.f + 0.35f * float(i), 0.3f, 1.2f}, {0.7f, 0.7f, 0.7f}),
+               Color(0.9f, 0.2f, 0.2f)},
+      MeshDraw{box, Place({0.3f, 0.4f, 0.2f}, {1.6f, 1.2f, 0.02f}), Color(0.6f, 0.8f, 1.f, 0.4f), 0.f,
+               BlendMode::Alpha},  // glass in front of the mover's path
+  };
+  f.screenUI = ScreenBatch();
+  AddRect(f.screenUI, 40, 40, 200, 90, Color(1, 1, 1, 0.95f), 24, 1);             // still, clear of the 3D
+  AddRect(f.screenUI, 60, 60, 120, 40, Color::Hex(0x23324A));                     // still, on that panel
+  AddRect(f.screenUI, 190, 380, 180, 120, Color(0.1f, 0.1f, 0.1f, 0.7f), 20, 1);  // still, over the mover
+  AddRect(f.screenUI, 50.f + 20.f * float(i), 70, 30, 20, Color(1, 0.8f, 0));     // moves on the panel
+  return f;
+}
+
+// The same frame drawn from scratch: a frame before it shows nothing of it, so nothing is still.
+Shot Fresh(GlesStill& t, const FrameData& f, const std::function<Shot(const FrameData&)>& draw) {
+  FrameData other = f;
+  other.camera = LookAt(Vec3(3, 2, -5), Vec3(0.f));
+  other.screenUI = ScreenBatch();
+  draw(other);
+  return draw(f);
+}
+
+int DifferingPixels(const Shot& a, const Shot& b) {
+  int n = 0;
+  for (int y = 0; y < a.h; ++y)
+    for (int x = 0; x < a.w; ++x) n += MaxDiff(a.at(x, y), b.at(x, y)) > 6;
+  return n;
+}
+}  // namespace
+
+// Frames that start from the still layer show what drawing everything shows: moving parts stay
+// behind still glass and under still panels, and a label moving over a still panel stays on top.
+TEST_F(GlesStill, LayerGivesThePictureOfAFullDraw) {
+  auto draw = [this](const FrameData& f) { return Draw(f); };
+  Fresh(*this, Scene(0), draw);  // start from a known history
+  std::vector<Shot> withLayer;
+  const uint64_t framesBefore = renderer().stillFrames(), capturesBefore = renderer().stillCaptures();
+  for (int i = 0; i < 6; ++i) withLayer.push_back(Draw(Scene(i)));
+  EXPECT_GE(renderer().stillFrames() - framesBefore, 4u) << "the still layer was not used";
+  EXPECT_LE(renderer().stillCaptures() - capturesBefore, 2u) << "an unchanged still part was captured again";
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const Shot fresh = Fresh(*this, Scene(i), draw);
+    EXPECT_LE(DifferingPixels(withLayer[size_t(i)], fresh), 40);  // a few edge pixels round the other way
+  }
+  // The mover really passes behind the glass and under the dark panel in those pictures.
+  auto [gx, gy] = Project(Scene(0).camera, Vec3(0.3f, 0.4f, 0.2f));
+  int underPanel = 0, underGlass = 0;
+  for (int y = 380; y < 500; ++y)
+    for (int x = 190; x < 370; ++x) underPanel += MaxDiff(withLayer[0].at(x, y), withLayer[5].at(x, y)) > 10;
+  for (int y = gy - 30; y < gy + 30; ++y)
+    for (int x = gx - 30; x < gx + 30; ++x)
+      underGlass += MaxDiff(withLayer[0].at(x, y), withLayer[5].at(x, y)) > 10;
+  EXPECT_GT(underPanel, 500);
+  EXPECT_GT(underGlass, 500);
+}
+
+// Anything new in the still part recaptures the layer; a picture that never settles turns the
+// layer off for a while instead of capturing it every frame.
+TEST_F(GlesStill, ChangesRecaptureAndRestlessPicturesPauseTheLayer) {
+  auto draw = [this](const FrameData& f) { return Draw(f); };
+  FrameData f = Scene(0);
+  Fresh(*this, f, draw);
+  Draw(f);
+  uint64_t captures = renderer().stillCaptures();
+  Draw(f);
+  EXPECT_EQ(renderer().stillCaptures(), captures) << "nothing changed";
+  f.meshes[2].color = Color(0.2f, 0.3f, 0.9f);  // the crate turns blue and stays so
+  Draw(f);
+  Draw(f);
+  const Shot after = Draw(f);
+  EXPECT_LE(renderer().stillCaptures(), captures + 2) << "drawn live once, then still again";
+  const auto [cx, cy] = Project(f.camera, Vec3(-1.5f, 0, -0.4f));
+  EXPECT_GT(after.at(cx, cy).b, after.at(cx, cy).r + 40) << "the layer shows the old crate";
+
+  // Each change holds for two frames: steady on the second, so the still part keeps changing.
+  captures = renderer().stillCaptures();
+  for (int i = 0; i < 40; ++i) {
+    f.meshes[2].color = Color(0.1f + 0.02f * float(i / 2), 0.3f, 0.9f);
+    Draw(f);
+  }
+  EXPECT_LE(renderer().stillCaptures() - captures, 8u);
+}
+
+}  // namespace eng::test
