@@ -36,6 +36,13 @@ struct CoreWidgets {
   std::array<eng::Image*, 5> starsLit{};
   eng::Button* rateButton = nullptr;
   eng::GameObject* reviewThanks = nullptr;
+  // Trade level widgets of the gameplay menu.
+  eng::Text* targetText = nullptr;  // the level's goal line
+  eng::GameObject* tradeUpgradePopup = nullptr;
+  eng::Text* tradeUpgradeText = nullptr;
+  eng::GameObject* taxStopText = nullptr;  // hint over the tax meter's stop button
+  eng::GameObject* fillBar = nullptr;      // bars of the trade view the scene can switch
+  eng::GameObject* bidBar = nullptr;
   // Windows of later parts of the game, hidden by the core when it says so.
   eng::GameObject* welcomeBackScreen = nullptr;
   eng::GameObject* rentWindow = nullptr;

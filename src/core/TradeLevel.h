@@ -2,6 +2,9 @@
 // What the core asks of the trade level controller of the gameplay scene, when one is there.
 // The controller registers itself while it lives, so the core never reaches into trading/.
 
+#include <cstdint>
+#include <string>
+
 namespace tt {
 
 class TradeLevel {
@@ -12,7 +15,31 @@ class TradeLevel {
   // The confetti of a won trade, stopped when the start menu comes back.
   virtual void ToggleConfetti(bool on) {}
   // The trading machine's bid label follows the balance.
-  virtual void SetBidText(long long amount) {}
+  virtual void SetBidText(int64_t amount) {}
+
+  // --- what the trading rules drive on the machine ---
+  // Trade limit of the active machine, and of machine model `index`.
+  virtual int32_t MaxTradeAmount() const { return 50000; }
+  virtual int32_t TradeLimit(int index) const;
+  // The buy marker on the chart at the current height, or hidden.
+  virtual void SetRedline() {}
+  virtual void RemoveRedline() {}
+  // Buy/sell button colours from whether a unit is held; the buy button alone.
+  virtual void ToggleButtons() {}
+  virtual void ToggleBuyButton(bool enabled) {}
+  // The profit pop-up after a sale.
+  virtual void SetSellProfit(int64_t amount) {}
+  // The target fill bar (animated) and its text.
+  virtual void SetFillAmount(float fill) {}
+  virtual void SetFillText(const std::string& text) {}
+  // A sale reached the target, or the chart ran out of time: settle the trade.
+  virtual void TradeComplete() {}
+  // The phase on the machine is the trade phase.
+  virtual bool IsGameplay() const { return false; }
+  // Stops the tax meter.
+  virtual void TaxStopButton() {}
+  // Gives, selects and shows the next machine model (levels 25, 50, 75, 100).
+  virtual void UpgradeMachine() {}
 
   // The controller of the current gameplay scene, or null.
   static TradeLevel* current;

@@ -7,6 +7,7 @@
 #include "core/GamePrefs.h"
 #include "core/HapticsManager.h"
 #include "core/SaveCodec.h"
+#include "core/TradeLevel.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 
@@ -120,7 +121,8 @@ void UIManager::SetBtcAmount(double amount) {
 
 void UIManager::SetMoneyText() {
   if (ui.moneyText) ui.moneyText->text = "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(longMoney));
-  // The trade level's bid label joins in once the trade controller exists.
+  // While a level is being played the machine shows the trading balance.
+  if (!gameOver && TradeLevel::current) TradeLevel::current->SetBidText(bidMoney);
   if (ui.btcAmount)
     ui.btcAmount->text = myBTC > 999 ? AbbrevationUtility::AbbreviateNumber(myBTC) : fmt::format("{:.2f}", myBTC);
 }

@@ -127,7 +127,31 @@ class UIManager : public eng::Component {
   void ShowReviewPopup();
   void CloseRatingWindow();
 
+  // --- trading rules of a trade level (UIManagerTrade.cpp) ---
+  void SetTargetProfit();
+  void SetBuyPrice(int32_t value) { currentPrice = value; }
+  void SetSellPrice(int32_t value) { currentPrice = value; }
+  // The bid leaves the player's money and becomes the machine's trading balance.
+  void SetBidMoney(int64_t amount);
+  // The machine's balance goes back to the player's money (bidMoney itself stays).
+  void ResetBidMoney();
+  // A press of the machine's buy (0) or sell (1) button; true when the press was taken.
+  bool ClickButton(int index);
+  void Buy();
+  void Sell();
+  bool TradeSuccess() const { return totalProfit >= targetProfit; }
+  void FillImage();
+  void CheckTradeMachineUpgrade();
+  void TradeMachineUpgradeDecision(bool state);
+  void SetTradeUpgradePopupOn();
+  void CloseUpgradePopUp();
+  void TaxStop();
+  void ToggleStopText(bool state);
+  void ToggleFillBar(bool state);
+  void BidBarOff(bool state);
+
   void Awake() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:

@@ -145,6 +145,9 @@ void UIManager::SetupGameplayScene() {
   totalProfit = 0;
   profit = 0;
   isBought = false;
+  ToggleFillBar(false);
+  SetTargetProfit();
+  CheckTradeMachineUpgrade();
   FillDayBar();
   TurnUIOn();
   if (level == 1)
