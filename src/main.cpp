@@ -1,4 +1,6 @@
 // Ticker Tycoon: picks the backends and hands the game's scenes to the app.
+#include <string>
+
 #include "engine/app/App.h"
 #include "engine/app/BenchStats.h"
 #include "engine/platform/sdl/SdlAudioOutput.h"
@@ -21,8 +23,9 @@ int main(int argc, char** argv) {
   };
   b.audio = [] { return std::make_unique<eng::SdlAudioOutput>(); };
   b.dataDir = [](const std::string& org, const std::string& app) { return eng::DefaultDataDir(org, app); };
-  eng::App app({.org = "TickerTycoon", .name = "TickerTycoon", .title = "Ticker Tycoon", .setup = tt::SetupGame},
-               std::move(b));
+  eng::App app(
+      {.org = "TickerTycoon", .name = "TickerTycoon", .title = "Ticker Tycoon", .setup = tt::SetupGame},
+      std::move(b));
   app.commandLine().AddFlag({.name = "--lang",
                              .takesValue = true,
                              .valueName = "CODE",
@@ -33,6 +36,24 @@ int main(int argc, char** argv) {
                                  return false;
                                }
                                tt::g_language = v;
+                               return true;
+                             }});
+  app.commandLine().AddFlag({.name = "--autoplay",
+                             .takesValue = true,
+                             .valueName = "N",
+                             .help = "let the bot play N levels with the player's taps, then quit",
+                             .onSeen = [](const std::string& v, std::string& err) {
+                               int n = 0;
+                               try {
+                                 n = std::stoi(v);
+                               } catch (...) {
+                                 n = 0;
+                               }
+                               if (n <= 0) {
+                                 err = "expected a number of levels above 0";
+                                 return false;
+                               }
+                               tt::g_autoplayLevels = n;
                                return true;
                              }});
   return app.Main(argc, argv, start);

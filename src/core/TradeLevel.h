@@ -38,6 +38,8 @@ class TradeLevel {
   virtual bool IsGameplay() const { return false; }
   // Stops the tax meter.
   virtual void TaxStopButton() {}
+  // The level is decided and its result shown: stop the chart, camera back, dance or lose.
+  virtual void FinishGame(bool success) {}
   // Gives, selects and shows the next machine model (levels 25, 50, 75, 100).
   virtual void UpgradeMachine() {}
 

@@ -37,11 +37,12 @@ class UIManager : public eng::Component {
   bool levelPassed = false, clickedNextLevel = false, moneyCollected = false, bonusScenePlaying = false;
   std::vector<Scenes> bonusScenes;
   std::vector<bool> newPurchasesList;
-  bool isWeekend = false, isChoosingChar = false, popUpOn = false, returnedToGame = false, rentCollected = false;
+  bool isWeekend = false, isChoosingChar = false, popUpOn = false, returnedToGame = false,
+       rentCollected = false;
   int32_t aspectIndex = 0;
   int32_t starCount = 0;
   bool androidReviewReady = false;
-  bool ChinaVersion = false;  // mirrored into BuildVariant::chinaVersion when the scene sets it
+  bool ChinaVersion = false;     // mirrored into BuildVariant::chinaVersion when the scene sets it
   bool hasReviewTicket = false;  // a review request succeeded and its ticket is held
   std::string playReviewInfo;    // that ticket
 
@@ -149,6 +150,12 @@ class UIManager : public eng::Component {
   void ToggleStopText(bool state);
   void ToggleFillBar(bool state);
   void BidBarOff(bool state);
+  // A level is decided: one second later the result window (the menus of a win or a loss).
+  void EndGame(bool success);
+  void FinishWithSuccess();
+  void FinishWithFail();
+  // The new-purchase flags were celebrated.
+  void CleanNewPurchases();
 
   void Awake() override;
   void Update() override;

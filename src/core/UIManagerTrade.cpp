@@ -8,6 +8,7 @@
 #include "core/TradeLevel.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -144,6 +145,20 @@ void UIManager::TaxStop() {
 void UIManager::ToggleStopText(bool state) { Show(ui.taxStopText, state); }
 void UIManager::ToggleFillBar(bool state) { Show(ui.fillBar, state); }
 void UIManager::BidBarOff(bool state) { Show(ui.bidBar, state); }
+
+void UIManager::EndGame(bool success) {
+  eng::Log::Info("level {} {}", level, success ? "completed" : "failed");
+  Invoke("FinishGame", 1.f, [this, success] { success ? FinishWithSuccess() : FinishWithFail(); });
+}
+
+void UIManager::FinishWithSuccess() {
+  ToggleMenu(MenuSelect::endWin);
+  if (TradeLevel::current) TradeLevel::current->FinishGame(true);
+}
+
+void UIManager::FinishWithFail() { ToggleMenu(MenuSelect::endLose); }
+
+void UIManager::CleanNewPurchases() { std::fill(newPurchasesList.begin(), newPurchasesList.end(), false); }
 
 // Every frame of the trade phase while nothing is held, the buy button looks enabled exactly
 // when the balance covers the price.

@@ -5,10 +5,12 @@
 #include "engine/app/App.h"
 #include "scenes/SceneBuilders.h"
 #include "services/Services.h"
+#include "trading/autoplay/AutoplayBot.h"
 
 namespace tt {
 
-std::string g_language;  // --lang, set by main before the app starts
+std::string g_language;    // --lang, set by main before the app starts
+int g_autoplayLevels = 0;  // --autoplay
 
 void SetupGame(eng::App& app) {
   InstallPrefs(&app.prefs());
@@ -21,6 +23,13 @@ void SetupGame(eng::App& app) {
   reg(Scenes::None, BuildStartupScene);
   reg(Scenes::Gameplay, BuildGameplayScene);
   reg(Scenes::ChooseCharacter, BuildChooseCharacterScene);
+  if (g_autoplayLevels > 0) {
+    eng::GameObject* bot = w.Create("AutoplayBot");
+    w.DontDestroyOnLoad(bot);
+    auto* b = bot->AddComponent<AutoplayBot>();
+    b->levels = g_autoplayLevels;
+    b->quit = [&app] { app.Quit(); };
+  }
   w.LoadScene(static_cast<int>(Scenes::None));
 }
 

@@ -10,6 +10,8 @@ namespace tt {
 
 // The language asked for on the command line (empty: the system's).
 extern std::string g_language;
+// Levels the autoplay bot plays before quitting (--autoplay N; 0: nobody plays for the player).
+extern int g_autoplayLevels;
 void SetupGame(eng::App& app);
 
 }  // namespace tt

@@ -1,31 +1,182 @@
-// Scene 1: the trade desk in the office, with the chosen character standing at it.
+// Scene 1: the trade desk in the office, with the chosen character standing at it, the five
+// trading machines (the owned one shown), the cash machine of the exchange phase, the confetti
+// and the wall clock, all driven by the trade level controller.
 #include <algorithm>
+#include <vector>
 
 #include "core/GamePrefs.h"
+#include "core/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/ui/Button.h"
 #include "scenes/SceneBuilders.h"
+#include "trading/chart/Window_Graph.h"
+#include "trading/cues/Click3DButton.h"
+#include "trading/cues/ClickScript.h"
+#include "trading/cues/ClickScriptTM2.h"
+#include "trading/cues/ClickScriptTM2a.h"
+#include "trading/cues/ClickScriptTM3.h"
+#include "trading/cues/ClockScript.h"
+#include "trading/level/BidScript.h"
+#include "trading/level/ExchangeScript.h"
+#include "trading/level/GameManager.h"
+#include "trading/level/TaxPayScript.h"
+#include "trading/level/TipTutorial.h"
+#include "trading/machines/CashMachineBuilder.h"
+#include "trading/machines/MachineViews.h"
+#include "trading/machines/ScreenThemes.h"
+#include "trading/machines/TradeEffectsBuilder.h"
+#include "trading/machines/TradeMachineBuilder.h"
 #include "trading/office/OfficeBuilder.h"
+#include "trading/rig/CameraScript.h"
 #include "wealth/characters/CharacterFigure.h"
 
 namespace tt {
+namespace {
+using namespace eng;
 
-void BuildGameplayScene(eng::World& w) {
-  using namespace eng;
+template <size_t N, class T>
+std::vector<T> Vec(const std::array<T, N>& a) {
+  return std::vector<T>(a.begin(), a.end());
+}
+
+// The press script the model's buttons are built for.
+void AddPress(GameObject* button, PressStyle style, int index) {
+  switch (style) {
+    case PressStyle::ClickScript:
+      button->AddComponent<ClickScript>()->index = index;
+      break;
+    case PressStyle::ClickScriptTM2:
+      button->AddComponent<ClickScriptTM2>()->index = index;
+      break;
+    case PressStyle::ClickScriptTM2a:
+      button->AddComponent<ClickScriptTM2a>()->index = index;
+      break;
+    case PressStyle::ClickScriptTM3:
+      button->AddComponent<ClickScriptTM3>()->index = index;
+      break;
+  }
+}
+
+// Puts the level's scripts on one built machine and returns the controller's record of it.
+TradeMachine WireMachine(const TradeMachineModel& m, GameManager* gm) {
+  TradeMachine t;
+  t.name = m.name;
+  t.maxTradeAmount = m.maxTradeAmount;
+  t.machine = m.machine;
+  t.screens = Vec(m.screens);
+  t.particle = m.particle;
+  t.camYDelta = m.camYDelta;
+  t.bidMoneyText = m.bidMoneyText;
+  t.targetFill = m.targetFill;
+  t.sellResult = m.sellResult;
+  t.fillText = m.fillText;
+  t.greenTextColor = m.greenTextColor;
+  t.BackgroundImage = m.backgroundImage;
+  t.axisXImage = m.axisXImage;
+  t.axisYImage = m.axisYImage;
+  t.buyButtonRend = m.buy.renderer;
+  t.sellButtonRend = m.sell.renderer;
+  t.controls = m.controls;
+
+  auto* graph = m.chart->AddComponent<Window_Graph>();
+  graph->host = gm;
+  graph->TutorialTip = m.tutorialTip;
+  graph->redLineTransform = m.redLine;
+  t.graph = graph;
+  m.tutorialTip->AddComponent<TipTutorial>()->graph = graph;
+
+  auto* bid = m.screens[0]->AddComponent<BidScript>();
+  bid->texts = m.texts;
+  bid->allInRv = m.allInRv;
+  bid->allInNoRv = m.allInNoRv;
+  bid->allInButton = m.allInButton;
+  for (int i = 0; i < 3; ++i)
+    m.bidButtons[static_cast<size_t>(i)]->AddListener([bid, i] { bid->ChooseBid(i); });
+
+  auto* tax = m.screens[2]->AddComponent<TaxPayScript>();
+  tax->arrow = m.arrow;
+  tax->menus = m.menus;
+  tax->beforeTaxText = m.beforeTaxText;
+  tax->taxAmountText = m.taxAmountText;
+  tax->balanceText = m.balanceText;
+  tax->buttonText = m.buttonText;
+  m.taxStopButton->AddListener([] {
+    if (UIManager::instance) UIManager::instance->TaxStop();
+  });
+
+  AddPress(m.buy.object, m.pressStyle, 0);
+  AddPress(m.sell.object, m.pressStyle, 1);
+  return t;
+}
+
+ExchangeScript* WireCashMachine(const CashMachine& atm) {
+  auto* ex = atm.root->AddComponent<ExchangeScript>();
+  ex->menus = atm.menus;
+  ex->card = atm.card;
+  ex->slotMaterial = atm.slot;
+  ex->darkGreen = atm.darkGreen;
+  ex->buttonAnimation = atm.buttonAttention;
+  ex->dispenser = atm.dispenser;
+  ex->money = [](GameObject* d) { return CashMachineBuilder::Banknote(d->world(), d); };
+  ex->euroText = atm.euroText;
+  ex->dollarText = atm.dollarText;
+  ex->resultMoney = atm.resultMoney;
+  ex->exchangeTypeText = atm.exchangeTypeText;
+  ex->green = atm.green;
+  ex->red = atm.red;
+  auto* press = atm.exchangeButton->AddComponent<Click3DButton>();
+  press->onPress.push_back([ex] { ex->Exchange(); });
+  press->inExchangeStep = [ex] { return ex->ButtonActive(); };
+  return ex;
+}
+}  // namespace
+
+void BuildGameplayScene(World& w) {
   OfficeBuilder::Office office = OfficeBuilder::Build(w);
   GameObject* cam = w.Create("Main Camera");
   auto* camera = cam->AddComponent<Camera>();
   cam->transform.localPosition = office.deskCameraPose.position;
   cam->transform.SetLocalEulerAngles(office.deskCameraPose.eulerAngles);
   camera->fieldOfView = office.deskCameraPose.fieldOfView;
+  auto* rig = cam->AddComponent<CameraScript>();
+  rig->bidPositions = Vec(kMachineViews.bidPositions);
+  rig->tradePositions = Vec(kMachineViews.tradePositions);
+  rig->fovIndexes = Vec(kMachineViews.fovIndexes);
+  rig->fovOriginal = Vec(kMachineViews.fovOriginal);
 
   int64_t chosen = Prefs().GetInt("charselected", 0);
   if (chosen < 0 || chosen > 10) {
     Log::Warn("stored character {} is outside the catalogue; showing 0", chosen);
     chosen = 0;
   }
-  CharacterFigure::Build(w, static_cast<int>(chosen), office.characterPoint);
+  GameObject* figure = CharacterFigure::Build(w, static_cast<int>(chosen), office.characterPoint);
+
+  GameManager* gm = w.Create("GameManager")->AddComponent<GameManager>();
+  gm->cameraScript = rig;
+  gm->screenThemes = DefaultScreenThemes();
+  // One slot per catalogue position; the chosen figure is the one in the scene.
+  gm->characters.assign(static_cast<size_t>(chosen) + 1, nullptr);
+  gm->animator.assign(static_cast<size_t>(chosen) + 1, nullptr);
+  gm->characters.back() = figure;
+  gm->animator.back() = CharacterFigure::AnimatorOf(figure);
+
+  for (const TradeMachineModel& m : TradeMachineBuilder::BuildAll(w, office.machinePoint))
+    gm->tradeMachines.push_back(WireMachine(m, gm));
+
+  const CashMachine atm = CashMachineBuilder::Build(w, office.cashMachinePoint);
+  gm->exchangeScript = WireCashMachine(atm);
+
+  const TradeEffects fx = TradeEffectsBuilder::Build(w, office);
+  gm->confetti = fx.confetti;
+  gm->confettiDesk = fx.confettiDesk;
+  gm->confettiAtm = fx.confettiAtm;
+  gm->purchaseConfetties.assign(fx.purchaseConfetties.begin(), fx.purchaseConfetties.end());
+
+  auto* clock = office.wallClock->AddComponent<ClockScript>();
+  clock->minuteArm = office.minuteHand;
+  clock->hourArm = office.hourHand;
 }
 
 }  // namespace tt

@@ -2,12 +2,12 @@
 
 #include "core/ButtonShineMover.h"
 #include "core/Scenes.h"
+#include "core/Theme.h"
 #include "core/UIManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UIBuilder.h"
-#include "core/Theme.h"
 
 namespace tt {
 namespace {
@@ -25,8 +25,12 @@ constexpr ShapeMetrics kShapes[3] = {{150, 260, 260}, {60, 200, 170}, {40, 150, 
 Button* RoundButton(GameObject* parent, const char* name, const Place& p, const char* glyph, Color face,
                     std::function<void()> onClick) {
   Button* b = ui::MakeButton(parent, name, p, glyph,
-                             {.color = face, .radius = p.size.x / 2, .edgeColor = theme::Darker(face), .edgeHeight = 8,
-                              .shadow = theme::kSoftShadow, .label = {.size = p.size.x * 0.5f, .color = Color::White(), .bold = true}},
+                             {.color = face,
+                              .radius = p.size.x / 2,
+                              .edgeColor = theme::Darker(face),
+                              .edgeHeight = 8,
+                              .shadow = theme::kSoftShadow,
+                              .label = {.size = p.size.x * 0.5f, .color = Color::White(), .bold = true}},
                              std::move(onClick));
   return b;
 }
@@ -41,12 +45,17 @@ GameObject* Pill(GameObject* parent, const char* name, const Place& p, Color ico
                  const char* textName, Text** text, Color textColor) {
   Image* pill = ui::MakePanel(parent, name, p, theme::kPillDark, p.size.y / 2);
   pill->shadow = theme::kSoftShadow;
-  Image* coin = ui::MakeCircle(pill->gameObject(), "Icon", Place::At(ui::kLeft, {8, 0}, {p.size.y - 16, p.size.y - 16}),
-                               iconColor);
-  ui::MakeText(coin->gameObject(), "Glyph", Place::Fill(), icon, {.size = p.size.y * 0.5f, .color = theme::kPillDark, .bold = true});
+  Image* coin = ui::MakeCircle(pill->gameObject(), "Icon",
+                               Place::At(ui::kLeft, {8, 0}, {p.size.y - 16, p.size.y - 16}), iconColor);
+  ui::MakeText(coin->gameObject(), "Glyph", Place::Fill(), icon,
+               {.size = p.size.y * 0.5f, .color = theme::kPillDark, .bold = true});
   *text = ui::MakeText(pill->gameObject(), textName, Place::Fill(p.size.y + 4, 24, 4, 4), "",
-                       {.size = p.size.y * 0.52f, .color = textColor, .bold = true, .align = TextAnchor::MiddleLeft,
-                        .bestFit = true, .minSize = 28});
+                       {.size = p.size.y * 0.52f,
+                        .color = textColor,
+                        .bold = true,
+                        .align = TextAnchor::MiddleLeft,
+                        .bestFit = true,
+                        .minSize = 28});
   return pill->gameObject();
 }
 
@@ -66,7 +75,10 @@ GameObject* Window(GameObject* parent, const char* name, Vec2 size, const std::s
 Button* WideButton(GameObject* parent, const char* name, const Place& p, const std::string& label, Color face,
                    std::function<void()> onClick) {
   return ui::MakeButton(parent, name, p, label,
-                        {.color = face, .radius = 36, .edgeColor = theme::Darker(face), .edgeHeight = 10,
+                        {.color = face,
+                         .radius = 36,
+                         .edgeColor = theme::Darker(face),
+                         .edgeHeight = 10,
                          .label = {.size = 52, .color = Color::White(), .bold = true, .bestFit = true}},
                         std::move(onClick));
 }
@@ -74,32 +86,48 @@ Button* WideButton(GameObject* parent, const char* name, const Place& p, const s
 void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, CoreWidgets& w, World& world) {
   const float dayY = -(m.top + m.dayGap);
   w.levelText = ui::MakeText(menu, "levelText", Place::At(ui::kTop, {0, dayY}, {900, 140}), "Day 1",
-                             {.size = 110, .color = theme::kTextDark, .bold = true,
-                              .shadowColor = Color(1, 1, 1, 0.85f), .shadowOffset = {0, -5}});
+                             {.size = 110,
+                              .color = theme::kTextDark,
+                              .bold = true,
+                              .shadowColor = Color(1, 1, 1, 0.85f),
+                              .shadowOffset = {0, -5}});
   // The week: a label, a bar of six days and the weekend house at its end, on a card.
-  Image* card = ui::MakePanel(menu, "WeekCard", Place::At(ui::kTop, {0, dayY - 130}, {960, 190}), theme::kPanel, 36);
+  Image* card =
+      ui::MakePanel(menu, "WeekCard", Place::At(ui::kTop, {0, dayY - 130}, {960, 190}), theme::kPanel, 36);
   card->shadow = theme::kSoftShadow;
-  w.weekText = ui::MakeText(menu, "weekText", Place::At(ui::kTop, {-60, dayY - 145}, {600, 60}), "Week 1",
-                            {.size = 46, .color = theme::kTextDark, .bold = true, .align = TextAnchor::MiddleLeft});
-  w.dayText = ui::MakeText(menu, "dayText", Place::At(ui::kTop, {250, dayY - 145}, {200, 60}), "1/6",
-                           {.size = 46, .color = theme::kTextDark, .bold = true, .align = TextAnchor::MiddleRight});
-  Image* track = ui::MakePanel(menu, "dayBar", Place::At(ui::kTop, {-60, dayY - 215}, {760, 64}), theme::kPillDark, 32);
+  w.weekText =
+      ui::MakeText(menu, "weekText", Place::At(ui::kTop, {-60, dayY - 145}, {600, 60}), "Week 1",
+                   {.size = 46, .color = theme::kTextDark, .bold = true, .align = TextAnchor::MiddleLeft});
+  w.dayText =
+      ui::MakeText(menu, "dayText", Place::At(ui::kTop, {250, dayY - 145}, {200, 60}), "1/6",
+                   {.size = 46, .color = theme::kTextDark, .bold = true, .align = TextAnchor::MiddleRight});
+  Image* track =
+      ui::MakePanel(menu, "dayBar", Place::At(ui::kTop, {-60, dayY - 215}, {760, 64}), theme::kPillDark, 32);
   w.dayBarFill = ui::MakePanel(track->gameObject(), "dayBarFill", Place::Fill(6, 6, 6, 6), theme::kGain, 26);
   w.dayBarFill->fillMethod = Image::FillMethod::Horizontal;
   w.dayBarFill->fillAmount = 0;
   for (int i = 1; i < 6; ++i)  // day separators
-    ui::MakePanel(track->gameObject(), "Tick", Place::At(ui::kLeft, {i * 760.f / 6 - 3, 0}, {6, 64}), theme::kPillDark);
-  Image* shop = ui::MakeCircle(menu, "shopImage", Place::At(ui::kTop, {400, dayY - 185}, {120, 120}), theme::kGold);
+    ui::MakePanel(track->gameObject(), "Tick", Place::At(ui::kLeft, {i * 760.f / 6 - 3, 0}, {6, 64}),
+                  theme::kPillDark);
+  Image* shop =
+      ui::MakeCircle(menu, "shopImage", Place::At(ui::kTop, {400, dayY - 185}, {120, 120}), theme::kGold);
   shop->shadow = theme::kSoftShadow;
-  ui::MakeText(shop->gameObject(), "Glyph", Place::Fill(), "\u2302", {.size = 76, .color = theme::kPillDark, .bold = true});
+  ui::MakeText(shop->gameObject(), "Glyph", Place::Fill(), "\u2302",
+               {.size = 76, .color = theme::kPillDark, .bold = true});
   w.shopImage = shop->gameObject();
 
   // Play, low in the thumb zone, with a shine sweeping across it.
   Button* play = ui::MakeButton(menu, "PlayButton", Place::At(ui::kBottom, {0, m.bottom}, {760, 210}), "PLAY",
-                                {.color = theme::kPrimary, .radius = 48, .edgeColor = theme::Darker(theme::kPrimary),
-                                 .edgeHeight = 14, .shadow = theme::kSoftShadow,
-                                 .label = {.size = 110, .color = Color::White(), .bold = true,
-                                           .shadowColor = Color(0, 0, 0, 0.2f), .shadowOffset = {0, -5}}},
+                                {.color = theme::kPrimary,
+                                 .radius = 48,
+                                 .edgeColor = theme::Darker(theme::kPrimary),
+                                 .edgeHeight = 14,
+                                 .shadow = theme::kSoftShadow,
+                                 .label = {.size = 110,
+                                           .color = Color::White(),
+                                           .bold = true,
+                                           .shadowColor = Color(0, 0, 0, 0.2f),
+                                           .shadowOffset = {0, -5}}},
                                 [um] { um->PlayGame(); });
   play->gameObject()->AddComponent<RectMask>();
   Image* shine = ui::MakePanel(play->gameObject(), "Shine", Place::At(ui::kLeft, {-160, 0}, {90, 260}),
@@ -126,7 +154,8 @@ void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, Core
   };
   float y = 160;
   for (auto& s : sides) {
-    Button* b = RoundButton(menu, s.name, Place::At(ui::kRight, {-40, y}, {150, 150}), s.glyph, s.face, s.click);
+    Button* b =
+        RoundButton(menu, s.name, Place::At(ui::kRight, {-40, y}, {150, 150}), s.glyph, s.face, s.click);
     Caption(b->gameObject(), s.caption);
     y -= 230;
     if (s.available)
@@ -148,24 +177,28 @@ void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
     y -= 170;
     return Place::At(ui::kTop, {0, at}, {640, 150});
   };
-  Button* vib = WideButton(panel, "VibrationToggle", next(), "Vibration On", theme::kSecondary, [um] { um->ToggleHaptics(); });
+  Button* vib = WideButton(panel, "VibrationToggle", next(), "Vibration On", theme::kSecondary,
+                           [um] { um->ToggleHaptics(); });
   w.hapticSettingText = ui::LabelOf(vib);
   w.hapticSettingText->gameObject()->name = "hapticSettingText";
-  WideButton(panel, "RateUsButton", next(), "Rate us \u2605", theme::kPrimary, [um] { um->ShowReviewPopup(); });
+  WideButton(panel, "RateUsButton", next(), "Rate us \u2605", theme::kPrimary,
+             [um] { um->ShowReviewPopup(); });
   WideButton(panel, "PrivacySettingsButton", next(), "Privacy settings", theme::kSecondary,
              [um] { um->OpenPrivacySettings(); });
   WideButton(panel, "PrivacyButton", next(), "Privacy policy", theme::kSecondary, [um] { um->Privacy(); });
-  Button* data = ui::MakeButton(panel, "dataSettingsButton", Place::At(ui::kBottom, {0, 20}, {640, 80}), "Data settings",
-                                {.color = Color::Clear(), .label = {.size = 40, .color = theme::kSecondary, .bold = true}},
-                                [um] { um->DataSettingsClickHandler(); });
+  Button* data = ui::MakeButton(
+      panel, "dataSettingsButton", Place::At(ui::kBottom, {0, 20}, {640, 80}), "Data settings",
+      {.color = Color::Clear(), .label = {.size = 40, .color = theme::kSecondary, .bold = true}},
+      [um] { um->DataSettingsClickHandler(); });
   w.dataSettingsButton = data->gameObject();
 
   // The privacy screen of platforms whose publisher has none of its own.
   GameObject* privacy = Window(root, "privacyPanel", {860, 900}, "Privacy");
   w.privacyPanel = privacy->parent();
-  ui::MakeText(privacy, "PrivacyText", Place::Fill(60, 60, 170, 220),
-               "We keep your progress on this device only. No personal data leaves it, and nothing is tracked.",
-               {.size = 46, .color = theme::kTextDark, .wrap = true});
+  ui::MakeText(
+      privacy, "PrivacyText", Place::Fill(60, 60, 170, 220),
+      "We keep your progress on this device only. No personal data leaves it, and nothing is tracked.",
+      {.size = 46, .color = theme::kTextDark, .wrap = true});
   WideButton(privacy, "ClosePrivacy", Place::At(ui::kBottom, {0, 50}, {520, 130}), "OK", theme::kPrimary,
              [g = w.privacyPanel] { g->SetActive(false); });
 }
@@ -177,22 +210,50 @@ void BuildRating(GameObject* root, UIManager* um, CoreWidgets& w) {
               [um] { um->CloseRatingWindow(); });
   for (int i = 0; i < 5; ++i) {
     const std::string name = "Star" + std::to_string(i + 1);
-    Button* star = ui::MakeButton(panel, name, Place::At(ui::kTop, {(i - 2) * 150.f, -250}, {140, 140}), "\u2605",
-                                  {.color = Color::Clear(), .label = {.size = 120, .color = Color::Hex(0xD5D9E0), .bold = true}},
-                                  [um, i] { um->StarCount(i + 1); });
+    Button* star = ui::MakeButton(
+        panel, name, Place::At(ui::kTop, {(i - 2) * 150.f, -250}, {140, 140}), "\u2605",
+        {.color = Color::Clear(), .label = {.size = 120, .color = Color::Hex(0xD5D9E0), .bold = true}},
+        [um, i] { um->StarCount(i + 1); });
     Image* lit = ui::MakePanel(star->gameObject(), "Lit", Place::Fill(), Color::Clear());
-    ui::MakeText(lit->gameObject(), "Glyph", Place::Fill(), "\u2605", {.size = 120, .color = theme::kGold, .bold = true});
+    ui::MakeText(lit->gameObject(), "Glyph", Place::Fill(), "\u2605",
+                 {.size = 120, .color = theme::kGold, .bold = true});
     lit->gameObject()->SetActive(false);
     w.starsLit[static_cast<size_t>(i)] = lit;
   }
-  w.rateButton = WideButton(panel, "rateButton", Place::At(ui::kBottom, {0, 60}, {560, 150}), "RATE", theme::kPrimary,
-                            [um] { um->ShowAndroidReview(); });
+  w.rateButton = WideButton(panel, "rateButton", Place::At(ui::kBottom, {0, 60}, {560, 150}), "RATE",
+                            theme::kPrimary, [um] { um->ShowAndroidReview(); });
   // Shown by the review service on platforms without a rating sheet of their own.
-  Image* thanks = ui::MakePanel(root, "reviewThanks", Place::At(ui::kBottom, {0, 520}, {800, 140}), theme::kPillDark, 70);
+  Image* thanks =
+      ui::MakePanel(root, "reviewThanks", Place::At(ui::kBottom, {0, 520}, {800, 140}), theme::kPillDark, 70);
   ui::MakeText(thanks->gameObject(), "Text", Place::Fill(30, 30, 0, 0), "Thank you for rating!",
                {.size = 52, .color = theme::kGold, .bold = true});
   thanks->gameObject()->SetActive(false);
   w.reviewThanks = thanks->gameObject();
+}
+
+// The trade level's own rows: the goal line under the balance pills, the tax hint low on the
+// screen, and the pop-up that announces a raised trade limit.
+void BuildGameplayMenu(GameObject* menu, GameObject* root, const ShapeMetrics& m, UIManager* um,
+                       CoreWidgets& w) {
+  Image* goal = ui::MakePanel(menu, "TargetBar", Place::At(ui::kTop, {0, -(m.top + 250)}, {860, 120}),
+                              theme::kPanel, 60);
+  goal->shadow = theme::kSoftShadow;
+  w.targetText =
+      ui::MakeText(goal->gameObject(), "targetText", Place::Fill(30, 30, 0, 0), "",
+                   {.size = 60, .color = theme::kTextDark, .bold = true, .bestFit = true, .minSize = 36});
+  Image* hint = ui::MakePanel(menu, "TaxStopText", Place::At(ui::kBottom, {0, m.bottom + 60}, {900, 130}),
+                              theme::kPillDark, 65);
+  ui::MakeText(hint->gameObject(), "Text", Place::Fill(30, 30, 0, 0), "Tap STOP when the arrow is low!",
+               {.size = 50, .color = theme::kGold, .bold = true, .bestFit = true, .minSize = 30});
+  hint->gameObject()->SetActive(false);
+  w.taxStopText = hint->gameObject();
+
+  GameObject* panel = Window(root, "tradeUpgradePopup", {900, 640}, "New Machine!");
+  w.tradeUpgradePopup = panel->parent();
+  w.tradeUpgradeText = ui::MakeText(panel, "tradeUpgradeText", Place::At(ui::kCenter, {0, 30}, {780, 200}),
+                                    "", {.size = 60, .color = theme::kGain, .bold = true, .wrap = true});
+  WideButton(panel, "CloseUpgradePopUp", Place::At(ui::kBottom, {0, 60}, {560, 150}), "GREAT!",
+             theme::kPrimary, [um] { um->CloseUpgradePopUp(); });
 }
 
 }  // namespace
@@ -207,8 +268,8 @@ CoreWidgets BuildPersistentLayout(GameObject* canvasRoot, int shape, UIManager* 
 
   w.myMoneyBar = Pill(r, "myMoneyBar", Place::At(ui::kTopLeft, {36, -m.top}, {420, 110}), theme::kGold, "$",
                       "moneyText", &w.moneyText, theme::kGold);
-  w.myBtcBar = Pill(r, "myBtcBar", Place::At(ui::kTopLeft, {36, -(m.top + 130)}, {360, 96}), theme::kBitcoin, "B",
-                    "btcAmount", &w.btcAmount, Color::White());
+  w.myBtcBar = Pill(r, "myBtcBar", Place::At(ui::kTopLeft, {36, -(m.top + 130)}, {360, 96}), theme::kBitcoin,
+                    "B", "btcAmount", &w.btcAmount, Color::White());
   const char* menuNames[4] = {"StartMenu", "GameplayMenu", "WinMenu", "LoseMenu"};
   for (int i = 0; i < 4; ++i) {
     w.menus[static_cast<size_t>(i)] = ui::MakeNode(r, menuNames[i], Place::Fill())->gameObject();
@@ -217,6 +278,7 @@ CoreWidgets BuildPersistentLayout(GameObject* canvasRoot, int shape, UIManager* 
   BuildStartMenu(w.menus[0], m, um, w, world);
   RoundButton(w.menus[0], "SettingsButton", Place::At(ui::kTopRight, {-36, -m.top}, {130, 130}), "\u2699",
               theme::kSecondary, [um] { um->OpenSettings(); });
+  BuildGameplayMenu(w.menus[1], r, m, um, w);
   BuildSettings(r, um, w);
   BuildRating(r, um, w);
 

@@ -29,6 +29,7 @@ RoutineId RoutineRunner::Start(const void* key, GameObject* owner, Routine routi
   unscaledNow_ = unscaledNow;
   RoutineId id = next_++;
   entries_.push_back(Entry{id, key, ObjectRef(owner), owner != nullptr, routine.release()});
+  entries_.back().frame = frame_;
   // Index, not reference: the routine may start others and grow the vector.
   size_t idx = entries_.size() - 1;
   ++depth_;
@@ -40,6 +41,7 @@ RoutineId RoutineRunner::Start(const void* key, GameObject* owner, Routine routi
     if (e.id == id) {
       e.h = copy.h;
       e.due = copy.due;
+      e.frame = copy.frame;
       if (finished) e.dead = true;
       if (e.dead && depth_ == 0) {
         DestroyChain(e.h);
@@ -48,8 +50,9 @@ RoutineId RoutineRunner::Start(const void* key, GameObject* owner, Routine routi
       break;
     }
   if (depth_ == 0)
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead && !e.h; }),
-                   entries_.end());
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead && !e.h; }),
+        entries_.end());
   return finished ? 0 : id;
 }
 
@@ -69,12 +72,16 @@ bool RoutineRunner::Step(Entry& e, double scaledNow, double unscaledNow, bool fi
         case Routine::Wait::Until:
           if (w.until && !w.until()) return false;
           break;
+        case Routine::Wait::Frame:
+          if (e.frame >= frame_) return false;
+          break;
         default:
           break;
       }
     }
     first = false;
     w = Routine::Wait{};
+    e.frame = frame_;
     inner.resume();
     if (e.hasOwner && !e.owner.alive()) return true;
     if (inner.done() || inner.promise().failed) {
@@ -140,6 +147,8 @@ void RoutineRunner::Clear() {
 void RoutineRunner::Advance(double scaledNow, double unscaledNow) {
   scaledNow_ = scaledNow;
   unscaledNow_ = unscaledNow;
+  if (!frameSet_) ++frame_;
+  frameSet_ = false;
   ++depth_;
   const size_t n = entries_.size();  // routines started during the pass wait for the next frame
   for (size_t i = 0; i < n; ++i) {
@@ -153,6 +162,7 @@ void RoutineRunner::Advance(double scaledNow, double unscaledNow) {
     // Write back by index: the vector may have grown (never shrinks during a pass).
     entries_[i].h = e.h;
     entries_[i].due = e.due;
+    entries_[i].frame = e.frame;
     if (finished) entries_[i].dead = true;
   }
   --depth_;

@@ -1,5 +1,6 @@
 #pragma once
 // Advances the routines of a world once per frame.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +23,13 @@ class RoutineRunner {
   void Clear();
   // Resumes every routine whose wait is over.
   void Advance(double scaledNow, double unscaledNow);
+  // The frame now running: a routine that waits for the next frame resumes only in a later
+  // one, whether it started before the pass (in an Update or a delayed call) or during it.
+  // Without it, every Advance counts as a new frame.
+  void SetFrame(int64_t frame) {
+    frame_ = frame;
+    frameSet_ = true;
+  }
   size_t count() const;
 
  private:
@@ -33,6 +41,7 @@ class RoutineRunner {
     Routine::Handle h;
     double due = 0;
     bool dead = false;
+    int64_t frame = 0;  // the frame it last ran in
   };
   // Resumes the innermost running routine of the chain; true when the whole chain is finished.
   bool Step(Entry& e, double scaledNow, double unscaledNow, bool first);
@@ -41,6 +50,8 @@ class RoutineRunner {
   std::vector<Entry> entries_;
   RoutineId next_ = 1;
   int depth_ = 0;  // > 0 while resuming: erasing waits until the pass ends
+  int64_t frame_ = 0;
+  bool frameSet_ = false;
   double scaledNow_ = 0, unscaledNow_ = 0;
 };
 

@@ -176,6 +176,7 @@ void World::Step(double dt) {
   if (dt < 0 || !std::isfinite(dt)) dt = 0;
   inFrame_ = true;
   time.frameCount++;
+  routines_.SetFrame(time.frameCount);
   time.unscaledDeltaTime = static_cast<float>(dt);
   time.unscaledTime += dt;
   double scaled = std::min<double>(dt, time.maximumDeltaTime) * time.timeScale;

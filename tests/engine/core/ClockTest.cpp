@@ -46,7 +46,8 @@ TEST_F(ClockFixture, DelayedCallsRunOnceInDueOrderAndCanBeCancelledByName) {
 TEST_F(ClockFixture, TimeScaleZeroHoldsGameClockButNotUnscaledCalls) {
   int scaled = 0, unscaled = 0;
   c->Invoke("s", 0.1f, [&] { ++scaled; });
-  c->Invoke("u", 0.1f, [&] { ++unscaled; }, true);
+  c->Invoke(
+      "u", 0.1f, [&] { ++unscaled; }, true);
   w.time.timeScale = 0;
   Frames(30);
   EXPECT_EQ(scaled, 0);
@@ -138,6 +139,33 @@ TEST_F(ClockFixture, RoutineRunsToFirstSuspensionThenOncePerFrame) {
   EXPECT_EQ(n, 1);
   Frames(3);
   EXPECT_EQ(n, 4);
+}
+
+// Wherever in a frame a routine starts (an Update, a delayed call, a LateUpdate), its wait for
+// the next frame ends in the next frame: exactly one step per frame.
+TEST_F(ClockFixture, RoutineStartedDuringAFrameWaitsForTheNextOne) {
+  struct Starter : Component {
+    int fromUpdate = 0, fromLate = 0;
+    bool started = false;
+    void Update() override {
+      if (!started) StartRoutine(CountFrames(&fromUpdate, 100));
+    }
+    void LateUpdate() override {
+      if (!started) StartRoutine(CountFrames(&fromLate, 100));
+      started = true;
+    }
+  };
+  auto* s = w.Create("starter")->AddComponent<Starter>();
+  int fromInvoke = 0;
+  c->Invoke("start", 0.f, [&] { c->StartRoutine(CountFrames(&fromInvoke, 100)); });
+  Frames(1);
+  EXPECT_EQ(s->fromUpdate, 1);
+  EXPECT_EQ(s->fromLate, 1);
+  EXPECT_EQ(fromInvoke, 1);
+  Frames(3);
+  EXPECT_EQ(s->fromUpdate, 4);
+  EXPECT_EQ(s->fromLate, 4);
+  EXPECT_EQ(fromInvoke, 4);
 }
 
 TEST_F(ClockFixture, RoutineSecondsFollowsTheGameClock) {

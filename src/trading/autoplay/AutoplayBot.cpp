@@ -1,0 +1,181 @@
+#include "trading/autoplay/AutoplayBot.h"
+
+#include <algorithm>
+
+#include "core/UIManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/ui/UISystem.h"
+#include "trading/level/ExchangeScript.h"
+#include "trading/level/GameManager.h"
+#include "trading/level/TaxPayScript.h"
+
+namespace tt {
+namespace {
+constexpr float kTapGap = 0.25f;  // seconds between two taps, as a quick thumb
+}
+
+void AutoplayBot::Down(eng::Vec2 px) {
+  auto* input = world().GetSystem<eng::Input>();
+  if (!input) return;
+  eng::PlatformEvent e;
+  e.type = eng::PlatformEvent::PointerDown;
+  e.x = px.x;
+  e.y = px.y;
+  e.pointerId = 1;
+  e.touch = true;
+  input->Feed(e);
+  fingerAt_ = px;
+}
+
+void AutoplayBot::Up() {
+  auto* input = world().GetSystem<eng::Input>();
+  if (!input) return;
+  eng::PlatformEvent e;
+  e.type = eng::PlatformEvent::PointerUp;
+  e.x = fingerAt_.x;
+  e.y = fingerAt_.y;
+  e.pointerId = 1;
+  e.touch = true;
+  input->Feed(e);
+  hold_ = Hold::None;
+}
+
+bool AutoplayBot::TapWidget(const std::string& name) {
+  auto* ui = world().GetSystem<eng::UISystem>();
+  eng::WidgetInfo info;
+  if (!ui || !ui->FindWidget(name, info) || !info.visible || !info.projected) return false;
+  Down(ui->DesignToPixels(eng::Vec2(info.x + info.w * 0.5f, info.y + info.h * 0.5f)));
+  hold_ = Hold::Tap;
+  cooldown_ = kTapGap;
+  return true;
+}
+
+bool AutoplayBot::TapObject(const std::string& name) {
+  eng::GameObject* g = world().Find(name, false);
+  eng::Camera* cam = eng::Camera::main();
+  auto* input = world().GetSystem<eng::Input>();
+  if (!g || !g->activeInHierarchy() || !cam || !input) return false;
+  const eng::Vec3 p =
+      cam->WorldToScreenPoint(g->transform.position(), input->viewportW(), input->viewportH());
+  if (p.z <= 0) return false;
+  Down(eng::Vec2(p.x, p.y));
+  hold_ = Hold::Tap;
+  cooldown_ = kTapGap;
+  return true;
+}
+
+void AutoplayBot::Report(bool won) {
+  UIManager* um = UIManager::instance;
+  GameManager* gm = GameManager::instance;
+  const int level = um->level - (won ? 1 : 0);  // a win has advanced the level already
+  std::string detail;
+  if (gm) {
+    switch (gm->gameState) {
+      case GameState::Tax:
+        detail = fmt::format("tax ${} on ${}", -gm->taxPayedAmount, um->targetProfit);
+        break;
+      case GameState::Exchange:
+        detail = fmt::format("exchange ${} at {:+}", um->targetProfit, gm->exchangeBalance);
+        break;
+      default:
+        detail = fmt::format("trade with ${}: profit ${} of ${}", gm->biddingAmount, um->totalProfit,
+                             um->targetProfit);
+        break;
+    }
+  }
+  eng::Log::Info("autoplay: level {} {}, {}", level, won ? "won" : "lost", detail);
+  std::printf("AUTOPLAY level=%d result=%s %s\n", level, won ? "won" : "lost", detail.c_str());
+  std::fflush(stdout);
+  ++decided;
+}
+
+void AutoplayBot::Update() {
+  if (hold_ == Hold::Tap) Up();  // a tap lasts one frame
+  cooldown_ = std::max(0.f, cooldown_ - eng::Time::unscaledDeltaTime());
+  UIManager* um = UIManager::instance;
+  if (!um) return;
+
+  // A decided level: report once, then quit when enough were played (the result window that
+  // would go on to the next level is not part of this build yet).
+  const int menu = static_cast<int>(um->menuSelect);
+  if (menu != menuSeen_) {
+    menuSeen_ = menu;
+    if (um->menuSelect == MenuSelect::endWin || um->menuSelect == MenuSelect::endLose) {
+      Report(um->menuSelect == MenuSelect::endWin);
+      if (decided >= levels && quit) quit();
+    }
+  }
+  if (cooldown_ > 0 || hold_ == Hold::Card) {
+    if (hold_ == Hold::Card) {
+      auto* atm = GameManager::instance ? GameManager::instance->exchangeScript : nullptr;
+      if (!atm || atm->state != ExchangeScript::GameState::InsertCard) Up();
+    }
+    return;
+  }
+  if (um->currentScene == Scenes::ChooseCharacter) {
+    TapWidget("ChooseMan");
+    return;
+  }
+  GameManager* gm = GameManager::instance;
+  if (!gm || um->currentScene != Scenes::Gameplay) return;
+  if (um->popUpOn && TapWidget("CloseUpgradePopUp")) return;
+  if (um->menuSelect == MenuSelect::start) {
+    if (!um->tradeStarted) TapWidget("PlayButton");
+    return;
+  }
+  if (um->menuSelect != MenuSelect::gameplay) return;
+  switch (gm->gameState) {
+    case GameState::Bid:
+      TapWidget("BidHalf");
+      break;
+    case GameState::Trade:
+      Trade();
+      break;
+    case GameState::Tax:
+      if (gm->taxPayScript && !gm->taxPayScript->stop && gm->taxPayScript->time < 0.08f)
+        TapWidget("TaxStopButton");
+      break;
+    case GameState::Exchange: {
+      ExchangeScript* atm = gm->exchangeScript;
+      if (!atm) break;
+      if (atm->state == ExchangeScript::GameState::InsertCard) {
+        if (TapObject("Card")) hold_ = Hold::Card;  // keep the finger down until the card is in
+      } else if (atm->state == ExchangeScript::GameState::Exchange && !atm->buttonClicked &&
+                 atm->rate >= 1.12f) {
+        TapObject("ExchangeButton");
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// Buys after the price turned up from a dip in the lower half of the chart; sells once the
+// sale makes what is still missing, or at a turn down with a profit.
+void AutoplayBot::Trade() {
+  UIManager* um = UIManager::instance;
+  GameManager* gm = GameManager::instance;
+  if (!um->tradeScreenReady || um->gameOver) return;
+  const int64_t price = um->currentPrice;
+  if (!prices_.empty() && prices_.back() == price) return;
+  prices_.push_back(price);
+  if (prices_.size() > 6) prices_.pop_front();
+  if (prices_.size() < 3) return;
+  const int64_t a = prices_[prices_.size() - 3], b = prices_[prices_.size() - 2], c = prices_.back();
+  const bool turnedUp = b <= a && c > b, turnedDown = b >= a && c < b;
+  if (!um->isBought) {
+    const int64_t maxY = gm->GetMaxY();
+    if (turnedUp && c * 2 <= maxY && um->bidMoney >= c && TapObject("BuyButton")) boughtAt_ = c;
+    return;
+  }
+  const int64_t missing = um->targetProfit - um->totalProfit;
+  if ((c - boughtAt_ >= missing || (turnedDown && c > boughtAt_)) && TapObject("SellButton")) prices_.clear();
+}
+
+}  // namespace tt

@@ -1,0 +1,135 @@
+#pragma once
+// The live price chart on a trading machine's screen. While flowing, a routine adds one random
+// price point after another and slides the newest point from the previous price towards its
+// target, one step per frame. The moving point's price is the trading price (handed to the
+// host every frame), its height places the buy marker and the particle, and when it passes the
+// right edge of the drawing area the trade runs out of time and is settled.
+//
+// Scene shape: the chart object carries this component and a child "TradeWindow" (the drawing
+// area, a RectTransform) with the hidden children "labelTemplateX" and "labelTemplateY"
+// (RectTransform + Text). Set host, TutorialTip and redLineTransform before Awake, e.g. inside
+// World::Spawn; ChartScreenBuilder builds the whole thing.
+//
+// Drawing-area units throughout: x right, y up from the lower-left corner.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/Image.h"
+#include "trading/chart/ChartObjectPool.h"
+#include "trading/chart/IGraphVisual.h"
+
+namespace eng {
+class GameObject;
+class RectTransform;
+class Text;
+}  // namespace eng
+
+namespace tt {
+
+class ChartHost;
+
+class Window_Graph : public eng::Component {
+ public:
+  using AxisLabelX = std::function<std::string(int32_t index)>;
+  using AxisLabelY = std::function<std::string(float price)>;
+
+  // The most recently created chart.
+  static Window_Graph* instance;
+
+  // --- set by the scene ---
+  ChartHost* host = nullptr;
+  eng::GameObject* TutorialTip = nullptr;          // shown at the first frame of level 1
+  eng::RectTransform* redLineTransform = nullptr;  // the buy marker line
+  eng::Image::Shape dotSprite = eng::Image::Shape::Circle;
+
+  // --- chart state ---
+  std::vector<int32_t> valueList;     // prices, oldest first
+  int32_t maxVisibleValueAmount = 0;  // newest points drawn; the last redraw's setting
+  float xSize = 30;                   // point spacing, set by every redraw
+  bool startYScaleAtZero = false;
+  eng::RectTransform* graphContainer = nullptr;  // "TradeWindow"
+  eng::RectTransform* labelTemplateX = nullptr;
+  eng::RectTransform* labelTemplateY = nullptr;
+  std::shared_ptr<IGraphVisual> graphVisual;
+  std::vector<IGraphVisualObject*> graphVisualObjectList;  // one per drawn point, in point order
+  std::vector<eng::GameObject*> gameObjectList;            // every axis label of the last redraw
+  std::vector<eng::RectTransform*> yLabelList;
+  AxisLabelX getAxisLabelX;
+  AxisLabelY getAxisLabelY;
+  bool isFlowing = false;
+  float redLineHeight = 0;            // height of the moving point
+  float currentY = 0;                 // height of the current segment's start
+  double chrono = 0, lastChrono = 0;  // engine time now, and at the segment's start
+  int32_t savedTarget = 0;            // target price of the current segment, kept across a stop
+
+  void Awake() override;
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  // Redraws every point and label. maxVisible <= 0 means all points. Missing label functions
+  // default to the decimal index (x) and the abbreviated rounded price (y).
+  void ShowGraph(const std::vector<int32_t>& values, std::shared_ptr<IGraphVisual> visual,
+                 int32_t maxVisible = -1, const AxisLabelX& labelX = {}, const AxisLabelY& labelY = {});
+
+  // Starts a new flow routine (replacing one that runs).
+  void StartFlow();
+  // Stops the flow and keeps a fresh routine for ContinueFlow; nothing if never started. A flow
+  // that stops itself still finishes the frame it is in.
+  void StopFlow();
+  // Resumes a stopped flow with the same target; nothing while flowing or if never started.
+  void ContinueFlow();
+  bool flowStored() const { return flowStored_; }
+
+  // Moves point `index` to `value`, `percent` (0..1) of the way along its segment; times the
+  // trade out once the point passes W - 30.
+  void UpdateValue(int32_t index, int32_t value, float percent);
+  // One random price step in [-m, m) with m = maxY / 2, with the light haptic tap.
+  int32_t GetNextValue();
+  // Number of points - 1.
+  int32_t GetLastIndex() const { return static_cast<int32_t>(valueList.size()) - 1; }
+  // The price of the point before the newest one (0 with fewer than two points).
+  int32_t GetLastValue() const;
+
+  // Puts the buy marker at redLineHeight (same x) and shows it; or shows / hides it.
+  void SetRedLine();
+  void ToggleRedLine(bool active);
+
+  // Minimum and maximum of the drawn points, widened by 20 % of their spread (by 1 when the
+  // spread is 0); the minimum is then 0 with startYScaleAtZero.
+  void CalculateYScale(float& yMinimum, float& yMaximum) const;
+
+  // The host's chart ceiling (100 without a host).
+  int32_t MaxY() const;
+  // Extra speed of the moving point on a level: 25 on level 1, else (level / 5) * 45 * 0.02.
+  static float SpeedUp(int32_t level);
+  // The flow's labels: no x label, and "$" with the rounded price.
+  static std::string NoLabel(int32_t index);
+  static std::string DollarLabel(float price);
+  // The line visual the chart draws with, in the host's line colour.
+  std::shared_ptr<IGraphVisual> MakeLineVisual() const;
+
+ private:
+  eng::Routine UpdateMyChart(uint64_t generation);
+  // Draws a target from `from` until it lies in 0 ... maxY - 10.
+  int32_t DrawTarget(int32_t from, int32_t maxY);
+  ChartObjectPool::Item CopyLabel(eng::RectTransform* labelTemplate, ChartObjectPool::Kind kind,
+                                  const char* name);
+  void ReleaseLabels();
+  double Now() const;
+
+  ChartObjectPool* pool_ = nullptr;
+  bool flowStored_ = false;
+  uint64_t flowGeneration_ = 0;  // a routine runs only while its generation is the current one
+  eng::RoutineId flowId_ = 0;
+  int32_t firstDrawnIndex_ = 0;                // value index of graphVisualObjectList[0]
+  std::vector<ChartObjectPool::Item> labels_;  // gameObjectList with components, same order
+  eng::Text* templateTextX_ = nullptr;
+  eng::Text* templateTextY_ = nullptr;
+};
+
+}  // namespace tt
