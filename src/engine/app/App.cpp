@@ -62,7 +62,8 @@ bool App::PrepareDataDir(std::string& err) {
   {
     std::ofstream f(probe);
     if (ec || !f || !(f << "ok") || !f.flush()) {
-      err = fmt::format("cannot write to the data folder {}{}{}", dataDir_, ec ? ": " : "", ec ? ec.message() : "");
+      err = fmt::format("cannot write to the data folder {}{}{}", dataDir_, ec ? ": " : "",
+                        ec ? ec.message() : "");
       return false;
     }
   }
@@ -147,9 +148,15 @@ void App::HandleEvents() {
   platform_->PollEvents(events);
   for (auto& e : events) {
     switch (e.type) {
-      case PlatformEvent::Quit: quit_ = true; break;
-      case PlatformEvent::Background: SetBackground(true); break;
-      case PlatformEvent::Foreground: SetBackground(false); break;
+      case PlatformEvent::Quit:
+        quit_ = true;
+        break;
+      case PlatformEvent::Background:
+        SetBackground(true);
+        break;
+      case PlatformEvent::Foreground:
+        SetBackground(false);
+        break;
       case PlatformEvent::Resized:
         platform_->DrawableSize(viewW_, viewH_);
         input_->SetViewport(viewW_, viewH_);
@@ -158,7 +165,9 @@ void App::HandleEvents() {
       case PlatformEvent::KeyDown:
         if (e.key == 27) quit_ = true;
         break;
-      default: input_->Feed(e); break;
+      default:
+        input_->Feed(e);
+        break;
     }
   }
 }
@@ -179,7 +188,8 @@ bool App::Screenshot(const std::string& path) {
   // and read it before any swap.
   if (renderer_ && rendered_) renderer_->Render(*frame_, viewW_, viewH_);
   if (!renderer_ || !rendered_ || !renderer_->ReadPixels(rgba, w, h)) {
-    Log::Error("screenshot {}: nothing rendered{}", path, opt_.headless ? " (--headless draws nothing; use --offscreen)" : "");
+    Log::Error("screenshot {}: nothing rendered{}", path,
+               opt_.headless ? " (--headless draws nothing; use --offscreen)" : "");
     return false;
   }
   std::error_code ec;
@@ -231,7 +241,9 @@ int App::Run(int argc, char** argv, double mainStartMs) {
     else
       prefs_.SetString(p.key, p.text);
   }
-  Random::Seed(opt_.hasSeed ? opt_.seed : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+  Random::Seed(opt_.hasSeed
+                   ? opt_.seed
+                   : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   if (!OpenBackends(err)) {
     std::fprintf(stderr, "%s\n", err.c_str());
     return 1;
@@ -278,6 +290,8 @@ int App::Run(int argc, char** argv, double mainStartMs) {
       if (frames == 1) {
         renderer_->Finish();
         bench.FirstFramePresented();
+      } else if (world_->time.time < opt_.benchAfter) {
+        bench.Restart();  // the frames that count start later
       } else {
         bench.FrameDone();
       }

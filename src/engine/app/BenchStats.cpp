@@ -104,6 +104,12 @@ void BenchStats::FirstFramePresented(double nowMs, double cpuMs, double cpuStepM
   cpuDeltas_.clear();
 }
 
+void BenchStats::Restart(double nowMs, double cpuMs) {
+  startWall_ = lastWall_ = nowMs;
+  startCpu_ = lastCpu_ = cpuMs;
+  cpuDeltas_.clear();
+}
+
 void BenchStats::FrameDone(double nowMs, double cpuMs) {
   if (!started_) {
     started_ = true;

@@ -54,6 +54,10 @@ class BenchStats {
   // Call after each measured frame is presented. Before FirstFramePresented it starts the
   // run instead of counting a frame.
   void FrameDone();
+  // Starts the measured run again from now, keeping the start-up figure (frames before a
+  // later start point do not count).
+  void Restart() { Restart(NowMs(), ProcessCpuMs()); }
+  void Restart(double nowMs, double cpuMs);
   // The same two with given readings (ms), for tests and other clocks.
   void FirstFramePresented(double nowMs, double cpuMs, double cpuStepMs);
   void FrameDone(double nowMs, double cpuMs);

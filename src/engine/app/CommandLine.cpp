@@ -131,6 +131,12 @@ CommandLine::CommandLine() {
              [](AppOptions& o, const std::string& v, std::string& error) {
                return PositiveCount(v, o.benchFrames, error);
              });
+  AddBuiltIn("--bench-after", "S", "with --bench-frames: start measuring after S seconds of game time",
+             [](AppOptions& o, const std::string& v, std::string& error) {
+               if (ParseDouble(v, o.benchAfter) && o.benchAfter >= 0) return true;
+               error = fmt::format("expected a number of seconds >= 0, got '{}'", v);
+               return false;
+             });
   AddBuiltIn("--showcase", "", "cycle through the scenes for screenshots", set(&AppOptions::showcase));
   AddBuiltIn("--help", "", "print this help", set(&AppOptions::help));
 }

@@ -37,6 +37,7 @@ struct AppOptions {
   std::string script;       // run this test script
   bool listUi = false;      // print the widget tree
   int64_t benchFrames = 0;  // measure this many frames and print a BENCH line
+  double benchAfter = 0;    // ... starting once this much game time has passed
   bool showcase = false;
   bool help = false;
 };

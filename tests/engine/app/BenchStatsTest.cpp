@@ -54,6 +54,15 @@ TEST(BenchStats, RunFiguresFromReadings) {
   EXPECT_DOUBLE_EQ(r.wallMsPerFrame, 2.0);
   EXPECT_DOUBLE_EQ(r.cpuMedianMs, 1.0);
   EXPECT_NEAR(r.cpuP95Ms, 1.5, 1e-9);  // rank 94.05: 5 % of the way from 1 to the first spike
+
+  // A later start point (--bench-after): the frames before it are forgotten, start-up stays.
+  b.Restart(2000.0, 500.0);
+  for (int i = 1; i <= 10; ++i) b.FrameDone(2000.0 + 4.0 * i, 500.0 + 3.0 * i);
+  const BenchResult later = b.Compute();
+  EXPECT_DOUBLE_EQ(later.startupMs, 250.0);
+  EXPECT_EQ(later.frames, 10);
+  EXPECT_DOUBLE_EQ(later.cpuMeanMs, 3.0);
+  EXPECT_DOUBLE_EQ(later.wallMsPerFrame, 4.0);
 }
 
 TEST(BenchStats, CoarseCpuClockIsSampledOverWindows) {

@@ -48,9 +48,9 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
 
   // Canvas targets first, so the screen's framebuffer is bound once and drawn in one go.
   if (frame.has3D)
-    canvases_->Update(frame.worldCanvases, *ui_, textures, canvasTextures_);
+    canvases_->Update(frame.worldCanvases, *ui_, textures, canvasTextures_, canvasVersions_);
   else
-    canvasTextures_.clear();
+    canvasTextures_.clear(), canvasVersions_.clear();
 
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, drawableW, drawableH);
@@ -68,7 +68,7 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
   Hasher key;
   key.Add(has3D);
   key.Add(c);
-  if (has3D) key.Add(meshes_->Prepare(frame, w, h, canvasTextures_, live_, steady, meshes));
+  if (has3D) key.Add(meshes_->Prepare(frame, w, h, canvasTextures_, canvasVersions_, live_, steady, meshes));
   key.Add(ui_->Prepare(frame.screenUI, w, h, textures, live_, stillCmds, cmds));
   const size_t still = steady + stillCmds, all = meshes + cmds;
   // Worth a full-screen copy only when most of the picture stands still.
@@ -82,7 +82,7 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
       std::function<void()> backdrop;
       if (gradient)
         backdrop = [&] { ui_->DrawGradient(frame.camera.clearTop, frame.camera.clearBottom, true, true); };
-      meshes_->DrawSteady(frame, backdrop);
+      meshes_->DrawSteady(frame, canvasTextures_, backdrop);
     }
     ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::Still, true);
     still_.EndCapture(key.h);

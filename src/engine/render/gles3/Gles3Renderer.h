@@ -65,6 +65,7 @@ class Gles3Renderer final : public Renderer {
   std::unique_ptr<GlesMeshPass> meshes_;
   std::unique_ptr<GlesCanvasCache> canvases_;
   std::vector<unsigned> canvasTextures_;
+  std::vector<uint64_t> canvasVersions_;  // what each canvas texture shows, see GlesCanvasCache
   GlesStillLayer still_;
   std::vector<ScreenRect> live_;  // scratch: screen rectangles of what moves this frame
   bool open_ = false, released_ = false;

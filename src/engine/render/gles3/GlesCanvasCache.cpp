@@ -59,8 +59,10 @@ bool GlesCanvasCache::Resize(Target& t, int w, int h) {
 }
 
 void GlesCanvasCache::Update(const std::vector<WorldCanvasDraw>& canvases, GlesUiPass& ui,
-                             const GlesUiPass::TextureLookup& textures, std::vector<GLuint>& out) {
+                             const GlesUiPass::TextureLookup& textures, std::vector<GLuint>& out,
+                             std::vector<uint64_t>& versions) {
   out.assign(canvases.size(), 0);
+  versions.assign(canvases.size(), 0);
   bool bound = false;
   for (size_t i = 0; i < canvases.size(); ++i) {
     const WorldCanvasDraw& c = canvases[i];
@@ -80,9 +82,10 @@ void GlesCanvasCache::Update(const std::vector<WorldCanvasDraw>& canvases, GlesU
       t.batch = c.batch;
       t.background = c.background;
       t.drawn = true;
-      ++redraws_;
+      t.version = ++redraws_;
     }
     out[i] = t.texture;
+    versions[i] = t.version;
   }
   if (bound) glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -20,9 +20,11 @@ class GlesCanvasCache {
   static constexpr int kMaxSize = 4096;
 
   // Brings every canvas up to date and fills out with their textures in the same order
-  // (0 for a canvas that cannot be drawn). Leaves the default framebuffer bound.
+  // (0 for a canvas that cannot be drawn) and versions with what each texture shows (it
+  // changes whenever the texture is drawn again). Leaves the default framebuffer bound.
   void Update(const std::vector<WorldCanvasDraw>& canvases, GlesUiPass& ui,
-              const GlesUiPass::TextureLookup& textures, std::vector<GLuint>& out);
+              const GlesUiPass::TextureLookup& textures, std::vector<GLuint>& out,
+              std::vector<uint64_t>& versions);
   void EndFrame();
   void Release();
   size_t size() const { return targets_.size(); }
@@ -35,6 +37,7 @@ class GlesCanvasCache {
     int w = 0, h = 0;
     uint64_t lastFrame = 0;
     bool drawn = false;
+    uint64_t version = 0;  // the redraw that made its picture
     Color background;
     UIBatch batch;  // what the texture shows
   };

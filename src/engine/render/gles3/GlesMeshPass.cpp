@@ -202,7 +202,8 @@ void GlesMeshPass::DrawCanvas(const FrameData& frame, const Item& item,
                               const std::vector<GLuint>& canvasTextures) {
   const WorldCanvasDraw& c = frame.worldCanvases[item.index];
   glUseProgram(canvas_.id());
-  const Mat4 mvp = viewProj_ * c.model;
+  const Mat4 flip = upsideDown_ ? glm::scale(Mat4(1.f), Vec3(1.f, -1.f, 1.f)) : Mat4(1.f);
+  const Mat4 mvp = flip * viewProj_ * c.model;
   glUniformMatrix4fv(uCanvasMvp_, 1, GL_FALSE, glm::value_ptr(mvp));
   if (Opaque(c)) {
     glDisable(GL_BLEND);
@@ -252,6 +253,7 @@ void GlesMeshPass::DrawList(const FrameData& frame, const std::vector<Item>& lis
 }
 
 void GlesMeshPass::BeginOpaque(const FrameData& frame, bool upsideDown) {
+  upsideDown_ = upsideDown;
   const LightData& L = frame.light;
   const Vec3 dir = glm::length(L.direction) > 1e-6f ? glm::normalize(L.direction) : Vec3(0, -1, 0);
   glUseProgram(lit_.id());
@@ -346,7 +348,8 @@ ScreenRect GlesMeshPass::RectOf(const FrameData& frame, const Item& item, int vi
 }
 
 uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
-                               const std::vector<GLuint>& canvasTextures, std::vector<ScreenRect>& live,
+                               const std::vector<GLuint>& canvasTextures,
+                               const std::vector<uint64_t>& canvasVersions, std::vector<ScreenRect>& live,
                                size_t& steady, size_t& total) {
   viewProj_ = frame.camera.proj * frame.camera.view;
   Collect(frame, canvasTextures);
@@ -359,6 +362,16 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
   keys_.clear();
   for (std::vector<Item>* list : {&opaque_, &blended_}) {
     for (Item& item : *list) {
+      if (item.kind == Kind::Canvas) {
+        const WorldCanvasDraw& c = frame.worldCanvases[item.index];
+        Hasher h = scene;
+        h.Add(c.key);
+        h.Add(c.model);
+        h.Add(item.index < canvasVersions.size() ? canvasVersions[item.index] : 0);
+        item.key = h.h;
+        keys_.push_back(h.h);
+        continue;
+      }
       if (item.kind != Kind::Mesh) continue;
       const MeshDraw& d = frame.meshes[item.index];
       Hasher h = scene;
@@ -379,8 +392,8 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
   steady = total = 0;
   liveOpaque_.clear();
   for (Item& item : opaque_) {
-    item.steady = item.kind == Kind::Mesh && SeenBefore(lastKeys_, item.key);
-    total += item.kind == Kind::Mesh;
+    item.steady = item.kind != Kind::Dynamic && SeenBefore(lastKeys_, item.key);
+    total += item.kind != Kind::Dynamic;
     if (item.steady) {
       ++steady;
       picture.Add(item.key);
@@ -398,7 +411,7 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
   for (Item& item : blended_) {
     float nearZ = 0;
     const ScreenRect r = RectOf(frame, item, viewW, viewH, &nearZ, nullptr);
-    bool clear = item.kind == Kind::Mesh && SeenBefore(lastKeys_, item.key);
+    bool clear = item.kind != Kind::Dynamic && SeenBefore(lastKeys_, item.key);
     for (const LiveOpaque& o : liveOpaque_)
       if (clear && o.rect.Overlaps(r) && o.farZ > nearZ) clear = false;
     for (size_t i = liveBlendedFrom; clear && i < live.size(); ++i)
@@ -427,17 +440,18 @@ void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
   Upload();
 }
 
-void GlesMeshPass::DrawSteady(const FrameData& frame, const std::function<void()>& backdrop) {
+void GlesMeshPass::DrawSteady(const FrameData& frame, const std::vector<GLuint>& canvasTextures,
+                              const std::function<void()>& backdrop) {
   if (!ready()) return;
   auto steadyOnly = [](const Item& i) { return i.steady; };
   BeginOpaque(frame, true);
-  DrawList(frame, opaque_, false, {}, steadyOnly);
+  DrawList(frame, opaque_, false, canvasTextures, steadyOnly);
   if (backdrop) {
     backdrop();
     BeginOpaque(frame, true);
   }
   glDepthMask(GL_FALSE);
-  DrawList(frame, blended_, true, {}, steadyOnly);
+  DrawList(frame, blended_, true, canvasTextures, steadyOnly);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

@@ -40,13 +40,17 @@ class GlesMeshPass {
   // other draws are added to live. Blended meshes drawn the same way are steady too when they
   // overlap nothing that moves. Returns the key of the steady meshes' picture; steady and
   // total count opaque meshes.
+  // canvasVersions[i] changes whenever canvas i's texture is drawn again: a canvas shown the
+  // same way is steady like a mesh.
   uint64_t Prepare(const FrameData& frame, int viewW, int viewH, const std::vector<GLuint>& canvasTextures,
-                   std::vector<ScreenRect>& live, size_t& steady, size_t& total);
+                   const std::vector<uint64_t>& canvasVersions, std::vector<ScreenRect>& live, size_t& steady,
+                   size_t& total);
   // Puts the frame's geometry in one buffer; the steady meshes only withSteady (first).
   void Build(const FrameData& frame, bool withSteady);
   // The steady meshes, y flipped for the still layer: the opaque ones, backdrop (when set),
   // then the blended ones.
-  void DrawSteady(const FrameData& frame, const std::function<void()>& backdrop);
+  void DrawSteady(const FrameData& frame, const std::vector<GLuint>& canvasTextures,
+                  const std::function<void()>& backdrop);
   // Everything but the steady meshes when steadyShown, else everything. backdrop, when set,
   // runs between the opaque and the blended draws (not when steadyShown: the layer holds it),
   // so a backdrop drawn at the far plane only shades the pixels no opaque geometry covers.
@@ -95,6 +99,7 @@ class GlesMeshPass {
   size_t vboCapacity_ = 0, iboCapacity_ = 0;
   bool warnedBadMesh_ = false;
   Mat4 viewProj_{1.f};
+  bool upsideDown_ = false;  // drawing into the still layer
   // Scratch reused every frame.
   std::vector<BatchVertex> vertices_;
   std::vector<uint32_t> indices_;
