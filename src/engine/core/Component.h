@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // Base of every behaviour attached to a scene object. Lifecycle, in order:
 // Awake (once, when first active), OnEnable, Start (before its first Update), Update /
 // FixedUpdate / LateUpdate every frame while active and enabled, OnDisable, OnDestroy.
@@ -45,9 +46,12 @@ class Component {
   virtual void OnEnable() {}
   virtual void OnDisable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void FixedUpdate() {}
-  virtual void LateUpdate() {}
+  // The frame hooks. A component that leaves one as it is stops being called for it after the
+  // first call (most UI and 3D components have none), so overrides must not call these
+  // base versions.
+  virtual void Update() { noHooks_ |= kNoUpdate; }
+  virtual void FixedUpdate() { noHooks_ |= kNoFixedUpdate; }
+  virtual void LateUpdate() { noHooks_ |= kNoLateUpdate; }
   virtual void OnDestroy() {}
   // The app went to the background (true) or came back (false).
   virtual void OnApplicationPause(bool paused) {}
@@ -71,6 +75,8 @@ class Component {
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool removed_ = false;
+  static constexpr uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
+  uint8_t noHooks_ = 0;  // frame hooks found to be the empty base ones
 };
 
 }  // namespace eng

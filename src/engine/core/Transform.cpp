@@ -13,6 +13,14 @@ Mat4 Transform::WorldMatrix() const {
   return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
 }
 
+const Mat4& Transform::PassMatrix(uint64_t pass) const {
+  if (pass == 0 || passId_ != pass) {
+    passWorld_ = parent_ ? parent_->PassMatrix(pass) * LocalMatrix() : LocalMatrix();
+    passId_ = pass;
+  }
+  return passWorld_;
+}
+
 Vec3 Transform::position() const {
   return parent_ ? Vec3(parent_->WorldMatrix() * Vec4(localPosition, 1.f)) : localPosition;
 }
@@ -21,9 +29,7 @@ void Transform::SetPosition(const Vec3& world) {
   localPosition = parent_ ? Vec3(glm::inverse(parent_->WorldMatrix()) * Vec4(world, 1.f)) : world;
 }
 
-Quat Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation : localRotation;
-}
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
 
 void Transform::SetRotation(const Quat& world) {
   localRotation = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
@@ -71,8 +77,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     SetPosition(wp);
     SetRotation(wr);
     Vec3 ps = parent_ ? parent_->lossyScale() : Vec3(1.f);
-    localScale = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
-                      ps.z != 0 ? ws.z / ps.z : ws.z);
+    localScale =
+        Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
   }
 }
 

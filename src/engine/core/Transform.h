@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale of a scene object relative to its parent.
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -31,6 +32,10 @@ class Transform {
 
   Mat4 LocalMatrix() const;
   Mat4 WorldMatrix() const;
+  // The world matrix as of a collection pass (FrameData::pass): computed once per pass and
+  // transform, so a frame's draws do not walk every parent chain again. Nothing may move
+  // during a pass.
+  const Mat4& PassMatrix(uint64_t pass) const;
   Vec3 position() const;
   void SetPosition(const Vec3& world);
   Quat rotation() const;
@@ -57,6 +62,8 @@ class Transform {
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  mutable uint64_t passId_ = 0;
+  mutable Mat4 passWorld_{1.f};
 };
 
 }  // namespace eng

@@ -144,18 +144,19 @@ void World::OnActiveChanged(GameObject* g, bool nowActive) {
   // An inactive child keeps its own state; callbacks may reparent, so walk a copy.
   auto kids = g->transform.children();
   for (Transform* t : kids)
-    if (t->gameObject()->activeSelf() && !t->gameObject()->destroyed()) OnActiveChanged(t->gameObject(), nowActive);
+    if (t->gameObject()->activeSelf() && !t->gameObject()->destroyed())
+      OnActiveChanged(t->gameObject(), nowActive);
 }
 
 void World::QueueRemoval(Component* c) { pendingRemove_.push_back(c); }
 
 // --- frame ---
 
-void World::ForEachLive(void (Component::*fn)()) {
+void World::ForEachLive(void (Component::*fn)(), uint8_t skip) {
   const size_t n = live_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = live_[i];
-    if (!c || !c->started_ || !c->enabled_ || c->removed_) continue;
+    if (!c || (c->noHooks_ & skip) || !c->started_ || !c->enabled_ || c->removed_) continue;
     GameObject* g = c->owner_;
     if (g->destroyed_ || !g->activeInHierarchy()) continue;
     (c->*fn)();
@@ -191,18 +192,18 @@ void World::Step(double dt) {
   while (time.fixedAccumulator >= time.fixedDeltaTime && steps < 8) {
     time.fixedAccumulator -= time.fixedDeltaTime;
     time.fixedTime += time.fixedDeltaTime;
-    ForEachLive(&Component::FixedUpdate);
+    ForEachLive(&Component::FixedUpdate, Component::kNoFixedUpdate);
     for (auto& s : systems_) s->FixedStep(*this, time.fixedDeltaTime);
     ++steps;
   }
   if (steps == 8) time.fixedAccumulator = 0;
 
   RunStarts();
-  ForEachLive(&Component::Update);
+  ForEachLive(&Component::Update, Component::kNoUpdate);
   invoker_.Advance(time.time, time.unscaledTime);
   routines_.Advance(time.time, time.unscaledTime);
   for (auto& s : systems_) s->AfterUpdate(*this);
-  ForEachLive(&Component::LateUpdate);
+  ForEachLive(&Component::LateUpdate, Component::kNoLateUpdate);
   for (auto& s : systems_) s->AfterLateUpdate(*this);
 
   FlushDestroyed();

@@ -91,7 +91,9 @@ class World {
   void OnReparent(GameObject* obj, GameObject* newParent);
 
  private:
-  void ForEachLive(void (Component::*fn)());
+  // Calls fn on every started, enabled component of an active object, skipping those whose
+  // hook was found to be the empty base one (skip: its Component::kNo... bit).
+  void ForEachLive(void (Component::*fn)(), uint8_t skip);
   void RunStarts();
   void FlushAwake();
   void FlushDestroyed();
@@ -101,7 +103,7 @@ class World {
 
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
-  std::vector<Component*> live_;        // every attached component, in order; null = freed
+  std::vector<Component*> live_;  // every attached component, in order; null = freed
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingRemove_;

@@ -18,6 +18,8 @@ void CollectTree(GameObject* g, FrameData& frame) {
 
 void FrameBuilder::Build(World& world, FrameData& frame, int w, int h) {
   frame.Clear();
+  static uint64_t passes = 0;
+  frame.pass = ++passes;
   // Cameras read the target size from here to get their aspect.
   frame.screenUI.targetW = w;
   frame.screenUI.targetH = h;

@@ -107,6 +107,8 @@ struct WorldCanvasDraw {
 };
 
 struct FrameData {
+  // Number of the collection pass that filled it (0: none), see Transform::PassMatrix.
+  uint64_t pass = 0;
   bool has3D = false;
   CameraData camera;
   LightData light;

@@ -33,7 +33,7 @@ TEST(WorldLifecycle, CallbacksRunInOrderAndOnlyWhileActive) {
   w.Destroy(g);
   w.Step(kFrame);
   EXPECT_EQ(j.lines, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update",
-                                                "a.OnDisable", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
+                                               "a.OnDisable", "a.OnEnable", "a.OnDisable", "a.OnDestroy"}));
 }
 
 TEST(WorldLifecycle, SpawnDefersAwakeUntilFieldsAreSetAndInactiveObjectsWait) {
@@ -68,7 +68,8 @@ TEST(WorldLifecycle, DeactivatingAParentReachesActiveChildrenOnly) {
   EXPECT_TRUE(on->activeSelf());
   root->SetActive(true);
   EXPECT_EQ(Only(j, "off."), std::vector<std::string>{});  // never active: never awoken
-  EXPECT_EQ(Only(j, "on."), (std::vector<std::string>{"on.Awake", "on.OnEnable", "on.OnDisable", "on.OnEnable"}));
+  EXPECT_EQ(Only(j, "on."),
+            (std::vector<std::string>{"on.Awake", "on.OnEnable", "on.OnDisable", "on.OnEnable"}));
 }
 
 TEST(WorldLifecycle, DestroyIsDeferredToTheEndOfTheFrameAndTakesChildren) {
@@ -139,4 +140,31 @@ TEST(WorldLifecycle, RemovedComponentGetsDisableAndDestroyAtFrameEnd) {
   EXPECT_EQ(j.Count("r.OnDestroy"), 1);
   EXPECT_EQ(j.Count("r.Update"), 1);
   EXPECT_EQ(g->components().size(), 0u);
+}
+
+// Components without a frame hook of their own stop being visited for it; each hook is judged
+// on its own, and an override inherited from a middle class counts as the component's own.
+TEST(WorldLifecycle, FrameHooksReachExactlyTheComponentsThatHaveThem) {
+  struct LateOnly : Component {
+    int late = 0;
+    void LateUpdate() override { ++late; }
+  };
+  struct Ticking : Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+  };
+  struct Derived : Ticking {};
+  World w;
+  GameObject* g = w.Create("g");
+  auto* late = g->AddComponent<LateOnly>();
+  auto* derived = g->AddComponent<Derived>();
+  for (int i = 0; i < 5; ++i) w.Step(1.0 / 60);
+  EXPECT_EQ(late->late, 5);
+  EXPECT_EQ(derived->updates, 5);
+  // Switching off and on again keeps the hooks.
+  derived->SetEnabled(false);
+  w.Step(1.0 / 60);
+  derived->SetEnabled(true);
+  w.Step(1.0 / 60);
+  EXPECT_EQ(derived->updates, 6);
 }
