@@ -16,6 +16,8 @@
 #include "trading/chart/Window_Graph.h"
 
 // Counts every operator new of the program; the flow benchmark reads it around its frames.
+// (GCC takes the malloc/free pair behind a replaced new/delete for a mismatch.)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 namespace {
 size_t g_news = 0;
 }

@@ -69,6 +69,8 @@ void Window_Graph::Awake() {
 }
 
 void Window_Graph::Start() {
+  // Again here for a host given after Awake.
+  if (templateTextY_ && host) templateTextY_->color = host->GetTextColor();
   std::shared_ptr<IGraphVisual> visual = MakeLineVisual();
   ShowGraph(valueList, visual, maxVisibleValueAmount, getAxisLabelX, getAxisLabelY);
   ShowGraph(valueList, visual, -1, NoLabel, DollarLabel);

@@ -31,7 +31,7 @@ struct CashMachine {
   eng::GameObject* buttonAttention = nullptr;
   // "Dispenser": notes are put at its origin and slide out along world -x, towards the viewer.
   eng::GameObject* dispenser = nullptr;
-  eng::GameObject* money = nullptr;  // "Banknote", the inactive template note in the dispenser
+  eng::GameObject* money = nullptr;       // "Banknote", the inactive template note in the dispenser
   eng::Text* euroText = nullptr;          // "EuroText", the foreign amount
   eng::Text* dollarText = nullptr;        // "DollarText", its value in dollars now
   eng::Text* resultMoney = nullptr;       // "ResultMoney", the paid-out amount

@@ -25,8 +25,8 @@ GameObject* Glowing(GameObject* g, float emission = 1) {
   return g;
 }
 
-constexpr Color kBody = Color::Hex(0x1FA7A0), kBodyDark = Color::Hex(0x167C77), kFascia = Color::Hex(0xEEF2F7),
-                kShelf = Color::Hex(0xD5DCE6), kSlot = Color::Hex(0x1C2533);
+constexpr Color kBody = Color::Hex(0x1FA7A0), kBodyDark = Color::Hex(0x167C77),
+                kFascia = Color::Hex(0xEEF2F7), kShelf = Color::Hex(0xD5DCE6), kSlot = Color::Hex(0x1C2533);
 
 // The shelf in front of the screen: its top at this height, its front this far out.
 constexpr float kShelfTop = 1.05f, kShelfFront = -0.41f;
@@ -42,7 +42,8 @@ void Keypad(GameObject* root) {
     const float x = 10 + 95.f * float(i % 3), y = 250 - 10 - 58.f * float(i / 3 + 1);
     eng::Image* key =
         look::Deco(pad->gameObject(), "Key", ui::Place::At(ui::kBottomLeft, {x, y}, {88, 52}), kFascia, 12);
-    ui::MakeText(key->gameObject(), "Digit", ui::Place::Fill(), keys[i], {.size = 36, .color = look::kInk, .bold = true});
+    ui::MakeText(key->gameObject(), "Digit", ui::Place::Fill(), keys[i],
+                 {.size = 36, .color = look::kInk, .bold = true});
   }
 }
 
@@ -52,7 +53,8 @@ GameObject* CashMachineBuilder::Banknote(eng::World& w, GameObject* parent) {
   GameObject* note = P::Group(w, "Money", parent, Vec3(0));
   P::Part(w, "Paper", note, Cube(), Color::Hex(0x6FCF97), Vec3(0), Vec3(0.2f, 0.003f, 0.09f));
   P::Part(w, "Band", note, Cube(), Color::Hex(0xA8E6C1), Vec3(0), Vec3(0.17f, 0.0034f, 0.066f));
-  P::Part(w, "Seal", note, Primitives::Cylinder(12), Color::Hex(0x27AE60), Vec3(0), Vec3(0.042f, 0.0038f, 0.042f));
+  P::Part(w, "Seal", note, Primitives::Cylinder(12), Color::Hex(0x27AE60), Vec3(0),
+          Vec3(0.042f, 0.0038f, 0.042f));
   return note;
 }
 
@@ -65,6 +67,8 @@ CashMachine CashMachineBuilder::Build(eng::World& w, GameObject* parent) {
   P::Part(w, "Fascia", root, Soft({0.58f, 1.02f, 0.03f}, 0.02f), kFascia, Vec3(0, 1.1f, -0.25f));
   for (float s : {-1.f, 1.f})
     P::Part(w, "Trim", root, Cube(), kBodyDark, Vec3(s * 0.3f, 0.93f, -0.242f), Vec3(0.02f, 1.6f, 0.01f));
+  P::Part(w, "Stripe", root, Cube(), look::kGold, Vec3(0, 0.5f, -0.243f), Vec3(0.62f, 0.03f, 0.01f));
+  P::Part(w, "KickPlate", root, Cube(), kBodyDark, Vec3(0, 0.2f, -0.243f), Vec3(0.58f, 0.2f, 0.01f));
 
   // The sign on top, gold with the exchange in dark letters.
   P::Part(w, "SignBox", root, Soft({0.7f, 0.17f, 0.12f}, 0.03f), look::kGold, Vec3(0, 1.86f, -0.15f));
@@ -95,13 +99,13 @@ CashMachine CashMachineBuilder::Build(eng::World& w, GameObject* parent) {
   Keypad(root);
 
   const Vec3 buttonSpot(-0.14f, kShelfTop, -0.33f);
-  P::Part(w, "ButtonCollar", root, Primitives::Cylinder(24), Color::Hex(0x3A4556), buttonSpot + Vec3(0, 0.006f, 0),
-          Vec3(0.16f, 0.012f, 0.16f));
+  P::Part(w, "ButtonCollar", root, Primitives::Cylinder(24), Color::Hex(0x3A4556),
+          buttonSpot + Vec3(0, 0.006f, 0), Vec3(0.16f, 0.012f, 0.16f));
   // Drawn at half size, so the press's 0.044 dip is a 2.2 cm one.
   GameObject* buttonMount = P::Group(w, "ButtonMount", root, buttonSpot + Vec3(0, 0.026f, 0));
   buttonMount->transform.localScale = Vec3(0.5f);
-  atm.exchangeButton = P::Part(w, "ExchangeButton", buttonMount, Primitives::Cylinder(24), look::kBuyGreen, Vec3(0),
-                               Vec3(0.26f, 0.06f, 0.26f));
+  atm.exchangeButton = P::Part(w, "ExchangeButton", buttonMount, Primitives::Cylinder(24), look::kBuyGreen,
+                               Vec3(0), Vec3(0.26f, 0.06f, 0.26f));
   atm.exchangeButtonRenderer = atm.exchangeButton->GetComponent<eng::MeshRenderer>();
   atm.exchangeButtonRenderer->emission = 0.12f;
   atm.exchangeButton->AddComponent<eng::BoxCollider>(Vec3(0, 0.3f, 0), Vec3(1.15f, 1.8f, 1.15f));
@@ -117,7 +121,8 @@ CashMachine CashMachineBuilder::Build(eng::World& w, GameObject* parent) {
 
   GameObject* reader = P::Group(w, "CardReader", root, Vec3(0.15f, kShelfTop, -0.29f));
   P::Part(w, "Body", reader, Soft({0.16f, 0.06f, 0.08f}, 0.012f), Color::Hex(0x3A4556), Vec3(0, 0.03f, 0));
-  P::Part(w, "Mouth", reader, Cube(), Color::Hex(0x0B0F16), Vec3(0, 0.026f, -0.0405f), Vec3(0.11f, 0.012f, 0.002f));
+  P::Part(w, "Mouth", reader, Cube(), Color::Hex(0x0B0F16), Vec3(0, 0.026f, -0.0405f),
+          Vec3(0.11f, 0.012f, 0.002f));
   atm.slot = Glowing(P::Part(w, "SlotGlow", reader, Soft({0.13f, 0.008f, 0.004f}, 0.003f), Color(0, 1, 0, 1),
                              Vec3(0, 0.044f, -0.041f)))
                  ->GetComponent<eng::MeshRenderer>();
@@ -125,11 +130,14 @@ CashMachine CashMachineBuilder::Build(eng::World& w, GameObject* parent) {
   // The card, 8 cm out of the slot; the 0.23 world units of holding push all but 1.5 cm in.
   atm.card = P::Group(w, "Card", reader, Vec3(0, 0.026f, -0.055f));
   P::Part(w, "Plastic", atm.card, Soft({0.09f, 0.004f, 0.13f}, 0.0015f), Color::Hex(0xFF9F1A), Vec3(0));
-  P::Part(w, "Chip", atm.card, Cube(), look::kGold, Vec3(-0.018f, 0.0025f, -0.03f), Vec3(0.022f, 0.002f, 0.018f));
-  P::Part(w, "Stripe", atm.card, Cube(), Color::Hex(0xC4610E), Vec3(0.028f, 0.0025f, 0), Vec3(0.012f, 0.002f, 0.12f));
+  P::Part(w, "Chip", atm.card, Cube(), look::kGold, Vec3(-0.018f, 0.0025f, -0.03f),
+          Vec3(0.022f, 0.002f, 0.018f));
+  P::Part(w, "Stripe", atm.card, Cube(), Color::Hex(0xC4610E), Vec3(0.028f, 0.0025f, 0),
+          Vec3(0.012f, 0.002f, 0.12f));
 
   // The dispenser under the screen: a chrome mouth over a tray.
-  P::Part(w, "DispenserFrame", root, Soft({0.36f, 0.08f, 0.06f}, 0.015f), look::kChrome, Vec3(0, 0.82f, -0.27f));
+  P::Part(w, "DispenserFrame", root, Soft({0.36f, 0.08f, 0.06f}, 0.015f), look::kChrome,
+          Vec3(0, 0.82f, -0.27f));
   P::Part(w, "DispenserMouth", root, Cube(), Color::Hex(0x0B0F16), Vec3(0, 0.815f, -0.3005f),
           Vec3(0.3f, 0.03f, 0.002f));
   P::Part(w, "Tray", root, Soft({0.34f, 0.015f, 0.13f}, 0.005f), look::kChrome, Vec3(0, 0.79f, -0.36f));

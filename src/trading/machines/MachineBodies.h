@@ -12,7 +12,7 @@ namespace tt {
 struct MachineBody {
   eng::GameObject* buySurface = nullptr;  // see MachineButtonRig::Build
   eng::GameObject* sellSurface = nullptr;
-  MachineButtonRig::Spec buy, sell;
+  MachineButtonRig::Design buy, sell;
 };
 
 class MachineBodies {
@@ -38,10 +38,15 @@ struct BodyKit {
   static void Bezel(eng::GameObject* machine, float height, float border, float depth, eng::Color c);
   // A console top tilted `tilt` degrees towards the viewer: a block whose top face is centred
   // on `top` (size.x wide, size.y deep along the slope); its lower part sinks into the desk.
-  static eng::GameObject* Slope(eng::GameObject* parent, eng::Vec3 top, eng::Vec2 size, float tilt, eng::Color c);
+  static eng::GameObject* Slope(eng::GameObject* parent, eng::Vec3 top, eng::Vec2 size, float tilt,
+                                eng::Color c);
   // A button surface on that slope, `x` to the side of its centre.
-  static eng::GameObject* SlopeSurface(eng::GameObject* parent, const std::string& name, eng::Vec3 top, float tilt,
-                                       float x);
+  static eng::GameObject* SlopeSurface(eng::GameObject* parent, const std::string& name, eng::Vec3 top,
+                                       float tilt, float x);
+  // A rear cover on a back face centred on `back` (facing +z, towards the desk view): a
+  // panel with vent slots and a round badge, so the machine looks finished from behind.
+  static void Back(eng::GameObject* parent, eng::Vec3 back, eng::Vec2 size, eng::Color cover,
+                   eng::Color badge);
   // A small static world canvas (a decorative side screen), facing -z, at `pos`.
   static eng::GameObject* StaticScreen(eng::GameObject* parent, const std::string& name, eng::Vec3 pos,
                                        eng::Vec2 size, eng::Vec2 design, eng::Color background);

@@ -38,7 +38,8 @@ void Candles(GameObject* screen, int count) {
   for (int i = 0; i < count; ++i) {
     const bool up = i % 3 != 2;
     const float x = (float(i) + 0.5f) / float(count);
-    ui::Place place{{x, bottoms[i % 8] * 0.8f}, {x, tops[i % 8] * 0.8f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}};
+    ui::Place place{
+        {x, bottoms[i % 8] * 0.8f}, {x, tops[i % 8] * 0.8f}, {0.5f, 0.5f}, {0.f, 0.f}, {0.f, 0.f}};
     place.size = {34, 0};
     look::Deco(screen, "Candle", place, up ? Color::Hex(0x4CEB8B) : Color::Hex(0xFF6B5E), 6);
   }
@@ -54,12 +55,14 @@ MachineBody MachineBodies::GoldenCurve(GameObject* m) {
   P::Part(w, "Panel", m, Soft({0.64f, 0.44f, 0.04f}, 0.012f), body, centre);
   BodyKit::Bezel(m, h, 0.014f, 0.01f, look::kGold);
   Rails(m, centre, {0.64f, 0.44f}, 0.05f);
+  BodyKit::Back(m, centre + Vec3(0, 0, 0.016f), {0.5f, 0.32f}, Color::Hex(0x3A2A4C), look::kGold);
   // Wings turned towards the viewer make the screen read as curved.
   for (float s : {-1.f, 1.f}) {
     GameObject* wing = P::Group(w, "Wing", m, Vec3(s * 0.32f, centre.y, centre.z), Vec3(0, s * 22, 0));
     const Vec3 c(s * 0.08f, 0, 0);
     P::Part(w, "Panel", wing, Soft({0.16f, 0.44f, 0.04f}, 0.012f), body, c);
-    Glowing(P::Part(w, "Glass", wing, Cube(), glass, c + Vec3(0, 0, -0.021f), Vec3(0.12f, 0.36f, 0.003f)), 0.8f);
+    Glowing(P::Part(w, "Glass", wing, Cube(), glass, c + Vec3(0, 0, -0.021f), Vec3(0.12f, 0.36f, 0.003f)),
+            0.8f);
     for (int i = 0; i < 4; ++i) {
       const float len = 0.05f + 0.03f * float((i * 7 + (s > 0)) % 3);
       Glowing(P::Part(w, "Candle", wing, Cube(), i % 3 == 2 ? Color::Hex(0xFF6B5E) : Color::Hex(0x4CEB8B),
@@ -73,7 +76,8 @@ MachineBody MachineBodies::GoldenCurve(GameObject* m) {
   Glowing(P::Part(w, "Gem", crest, Primitives::Sphere(10, 6), Color::Hex(0xE74C3C), Vec3(0, 0, -0.016f),
                   Vec3(0.034f, 0.034f, 0.02f)),
           0.35f);
-  P::Part(w, "Column", m, Primitives::Cylinder(16), look::kGold, Vec3(0, 0.12f, 0.01f), Vec3(0.07f, 0.22f, 0.07f));
+  P::Part(w, "Column", m, Primitives::Cylinder(16), look::kGold, Vec3(0, 0.12f, 0.01f),
+          Vec3(0.07f, 0.22f, 0.07f));
   P::Part(w, "Foot", m, Primitives::Cylinder(24), body, Vec3(0, 0.012f, 0.02f), Vec3(0.34f, 0.024f, 0.24f));
   P::Part(w, "FootRim", m, Primitives::Cylinder(24), look::kGoldDeep, Vec3(0, 0.006f, 0.02f),
           Vec3(0.355f, 0.012f, 0.255f));
@@ -86,7 +90,10 @@ MachineBody MachineBodies::GoldenCurve(GameObject* m) {
   MachineBody b;
   b.buySurface = BodyKit::SlopeSurface(m, "BuySurface", top, kTilt, -0.12f);
   b.sellSurface = BodyKit::SlopeSurface(m, "SellSurface", top, kTilt, 0.12f);
-  b.buy = {.buy = true, .cap = MachineButtonRig::Cap::Round, .footprint = {0.12f, 0.12f}, .collar = look::kGoldDeep};
+  b.buy = {.buy = true,
+           .cap = MachineButtonRig::Cap::Round,
+           .footprint = {0.12f, 0.12f},
+           .collar = look::kGoldDeep};
   b.sell = b.buy;
   b.sell.buy = false;
   return b;
@@ -99,6 +106,7 @@ MachineBody MachineBodies::TycoonStation(GameObject* m) {
   const Vec3 centre(0, h - 0.01f, face + 0.025f);
   P::Part(w, "Panel", m, Soft({0.66f, 0.45f, 0.05f}, 0.014f), navy, centre);
   BodyKit::Bezel(m, h, 0.016f, 0.012f, look::kGold);
+  BodyKit::Back(m, centre + Vec3(0, 0, 0.021f), {0.52f, 0.32f}, Color::Hex(0x262D55), look::kGold);
   Glowing(P::Part(w, "Underglow", m, Cube(), magenta, Vec3(0, centre.y - 0.228f, face + 0.004f),
                   Vec3(0.58f, 0.008f, 0.008f)));
 
@@ -118,8 +126,9 @@ MachineBody MachineBodies::TycoonStation(GameObject* m) {
     const Vec3 c(s * 0.19f, 0, 0);
     P::Part(w, "Panel", side, Soft({0.38f, 0.3f, 0.035f}, 0.012f), navy, c);
     Rails(side, c, {0.38f, 0.3f}, 0.04f);
-    GameObject* screen = BodyKit::StaticScreen(side, s < 0 ? "SideChart" : "SideQuotes", c + Vec3(0, 0, -0.019f),
-                                               {0.34f, 0.26f}, {680, 520}, Color::Hex(0x101B33));
+    GameObject* screen =
+        BodyKit::StaticScreen(side, s < 0 ? "SideChart" : "SideQuotes", c + Vec3(0, 0, -0.019f),
+                              {0.34f, 0.26f}, {680, 520}, Color::Hex(0x101B33));
     if (s < 0) {
       ui::MakeText(screen, "Title", ui::Place::TopBand(90, 12), "BTC / USD", look::Bold(56, look::kGold));
       Candles(screen, 8);
@@ -147,7 +156,10 @@ MachineBody MachineBodies::TycoonStation(GameObject* m) {
   MachineBody b;
   b.buySurface = BodyKit::SlopeSurface(m, "BuySurface", top, kTilt, -0.13f);
   b.sellSurface = BodyKit::SlopeSurface(m, "SellSurface", top, kTilt, 0.13f);
-  b.buy = {.buy = true, .cap = MachineButtonRig::Cap::Square, .footprint = {0.18f, 0.11f}, .collar = look::kGoldDeep};
+  b.buy = {.buy = true,
+           .cap = MachineButtonRig::Cap::Square,
+           .footprint = {0.18f, 0.11f},
+           .collar = look::kGoldDeep};
   b.sell = b.buy;
   b.sell.buy = false;
   return b;

@@ -24,8 +24,7 @@ constexpr float kTM2MountScale = 0.5f;
 // The label lying on the cap's top face, in the cap's local units (quad is its size there).
 void Label(GameObject* cap, bool buy, float top, eng::Vec2 quad) {
   const eng::Vec2 design(320.f, std::max(80.f, 320.f * quad.y / quad.x));
-  eng::Canvas* c =
-      ui::MakeWorldCanvas(cap->world(), buy ? "BuyLabel" : "SellLabel", design, 1.f, quad, cap);
+  eng::Canvas* c = ui::MakeWorldCanvas(cap->world(), buy ? "BuyLabel" : "SellLabel", design, 1.f, quad, cap);
   c->transform().localPosition = Vec3(0, top, 0);
   c->transform().SetLocalEulerAngles(Vec3(90, 0, 0));  // its face (-z) along the cap's +y
   auto style = look::Bold(design.y * 0.7f);
@@ -49,22 +48,23 @@ float MachineButtonRig::Travel(PressStyle style, const GameObject* surface) {
   return 0;
 }
 
-MachineButtonParts MachineButtonRig::Build(GameObject* surface, PressStyle style, const Spec& spec) {
+MachineButtonParts MachineButtonRig::Build(GameObject* surface, PressStyle style, const Design& design) {
   eng::World& w = surface->world();
-  const char* name = spec.buy ? "BuyButton" : "SellButton";
+  const char* name = design.buy ? "BuyButton" : "SellButton";
   const float travel = Travel(style, surface);
   const float height = travel + 2 * kProud + 0.004f;  // deep enough to fill the collar at rest
-  const float w0 = spec.footprint.x, d0 = spec.footprint.y;
-  const bool round = spec.cap == Cap::Round;
+  const float w0 = design.footprint.x, d0 = design.footprint.y;
+  const bool round = design.cap == Cap::Round;
 
   MachineButtonParts b;
-  b.enabledColor = spec.buy ? look::kBuyGreen : look::kSellRed;
-  b.disabledColor = spec.buy ? look::kBuyDisabled : look::kSellDisabled;
+  b.enabledColor = design.buy ? look::kBuyGreen : look::kSellRed;
+  b.disabledColor = design.buy ? look::kBuyDisabled : look::kSellDisabled;
   const Vec3 collar(w0 + 0.024f, kCollar, d0 + 0.024f);
-  b.housing = round ? P::Part(w, spec.buy ? "BuyHousing" : "SellHousing", surface, eng::Primitives::Cylinder(20),
-                              spec.collar, Vec3(0, kCollar / 2, 0), collar)
-                    : P::Part(w, spec.buy ? "BuyHousing" : "SellHousing", surface,
-                              eng::Primitives::RoundedBox(collar, 0.008f, 1), spec.collar, Vec3(0, kCollar / 2, 0));
+  b.housing =
+      round ? P::Part(w, design.buy ? "BuyHousing" : "SellHousing", surface, eng::Primitives::Cylinder(20),
+                      design.collar, Vec3(0, kCollar / 2, 0), collar)
+            : P::Part(w, design.buy ? "BuyHousing" : "SellHousing", surface,
+                      eng::Primitives::RoundedBox(collar, 0.008f, 1), design.collar, Vec3(0, kCollar / 2, 0));
 
   // Centre of the cap at rest, on the surface's normal: its top stands travel + kProud above
   // the collar, so the press leaves kProud.
@@ -106,7 +106,7 @@ MachineButtonParts MachineButtonRig::Build(GameObject* surface, PressStyle style
   // A little larger than the cap, so a press on its rim counts.
   b.object->AddComponent<eng::BoxCollider>(Vec3(0), unit * Vec3(1.12f, 1.3f, 1.12f));
   const eng::Vec2 face = round ? eng::Vec2(0.74f, 0.46f) : eng::Vec2(unit.x * 0.82f, unit.z * 0.64f);
-  Label(b.object, spec.buy, unit.y * 0.5f + (round ? 0.002f / height : 0.0015f), face);
+  Label(b.object, design.buy, unit.y * 0.5f + (round ? 0.002f / height : 0.0015f), face);
   return b;
 }
 

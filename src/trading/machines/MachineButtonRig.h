@@ -11,7 +11,7 @@ class MachineButtonRig {
  public:
   enum class Cap { Square, Round };
 
-  struct Spec {
+  struct Design {
     bool buy = true;
     Cap cap = Cap::Square;
     eng::Vec2 footprint{0.2f, 0.1f};  // metres, along the surface's x and z
@@ -24,7 +24,7 @@ class MachineButtonRig {
   // `surface`: origin on the surface at the button's centre, +y its outward normal, +z the
   // direction the label's top faces. Adds a "BuyButton" or "SellButton" with a box collider,
   // its own MeshRenderer in the enabled colour, and a label on its top face.
-  static MachineButtonParts Build(eng::GameObject* surface, PressStyle style, const Spec& spec);
+  static MachineButtonParts Build(eng::GameObject* surface, PressStyle style, const Design& design);
   // Metres a press of this style moves a button on `surface` (the world-space style depends on
   // the world scale of the surface).
   static float Travel(PressStyle style, const eng::GameObject* surface);

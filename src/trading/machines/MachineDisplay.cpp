@@ -26,8 +26,8 @@ Image::Shadow Glow(Color c, float blur, float spread) { return Image::Shadow{c, 
 }  // namespace
 
 void MachineDisplay::Build(GameObject* machine, float height, Color greenText, TradeMachineModel& m) {
-  eng::Canvas* canvas = ui::MakeWorldCanvas(machine->world(), "ChartScreen", look::kScreenDesign, 1.f,
-                                            look::kScreenSize, machine);
+  eng::Canvas* canvas = ui::MakeWorldCanvas(machine->world(), "ChartScreen", look::kScreenDesign,
+                                            look::kScreenPixelsPerUnit, look::kScreenSize, machine);
   canvas->transform().localPosition = eng::Vec3(0, height, look::kScreenZ);
   // Opaque, so the renderer draws the screen's quad as a solid surface.
   canvas->background = look::kDefaultScreen;
@@ -66,11 +66,12 @@ void MachineDisplay::BuildChart(GameObject* canvas, TradeMachineModel& m) {
   ay->SetAnchors({0.f, 0.f}, {0.f, 1.f});
   ay->sizeDelta = {4.f, 0.f};
   // Templates the chart copies: x labels hang below their point, y labels end left of the axis.
-  m.labelTemplateX = ui::MakeText(area, "labelTemplateX", ui::Place::At(ui::kBottomLeft, {0, 0}, {80, 36}), "",
-                                  look::Plain(24, Color(1, 1, 1, 0.7f)));
+  m.labelTemplateX = ui::MakeText(area, "labelTemplateX", ui::Place::At(ui::kBottomLeft, {0, 0}, {80, 36}),
+                                  "", look::Plain(24, Color(1, 1, 1, 0.7f)));
   RectOf(m.labelTemplateX)->pivot = {0.5f, 1.f};
-  m.labelTemplateY = ui::MakeText(area, "labelTemplateY", ui::Place::At(ui::kBottomLeft, {0, 0}, {92, 36}), "",
-                                  {.size = 28, .color = line, .bold = true, .align = eng::TextAnchor::MiddleRight});
+  m.labelTemplateY =
+      ui::MakeText(area, "labelTemplateY", ui::Place::At(ui::kBottomLeft, {0, 0}, {92, 36}), "",
+                   {.size = 28, .color = line, .bold = true, .align = eng::TextAnchor::MiddleRight});
   RectOf(m.labelTemplateY)->pivot = {1.f, 0.5f};
   m.labelTemplateX->gameObject()->SetActive(false);
   m.labelTemplateY->gameObject()->SetActive(false);
@@ -79,24 +80,24 @@ void MachineDisplay::BuildChart(GameObject* canvas, TradeMachineModel& m) {
   Image* red = look::Deco(overlay, "RedLine", ui::Place::BottomBand(5), look::kSellRed, 2);
   m.redLine = RectOf(red);
   m.redLine->pivot = {0.5f, 0.5f};
-  Image* tag = look::Deco(red->gameObject(), "BuyTag", ui::Place::At(ui::kLeft, {6, 0}, {92, 38}),
-                          look::kSellRed, 19);
+  Image* tag =
+      look::Deco(red->gameObject(), "BuyTag", ui::Place::At(ui::kLeft, {6, 0}, {92, 38}), look::kSellRed, 19);
   ui::MakeText(tag->gameObject(), "Label", ui::Place::Fill(), "BUY", look::Bold(24));
   red->gameObject()->SetActive(false);
 
-  m.particleImage = look::Deco(overlay, "particle", ui::Place::At(ui::kBottomLeft, {0, 0}, {34, 34}),
-                               Color::Hex(0xFFC83D));
+  m.particleImage =
+      look::Deco(overlay, "particle", ui::Place::At(ui::kBottomLeft, {0, 0}, {34, 34}), Color::Hex(0xFFC83D));
   m.particleImage->shape = Image::Shape::Circle;
   m.particleImage->shadow = Glow(Color(1, 1, 1, 0.55f), 22, 4);
   m.particle = RectOf(m.particleImage);
   m.particle->pivot = {0.5f, 0.5f};
   m.particle->anchoredPosition = {30.f, 40.f};
-  Image* core = look::Deco(m.particleImage->gameObject(), "Core", ui::Place::Center({14, 14}), Color::White());
+  Image* core =
+      look::Deco(m.particleImage->gameObject(), "Core", ui::Place::Center({14, 14}), Color::White());
   core->shape = Image::Shape::Circle;
 
   // The level-1 tip over the chart, shown while the first chart waits.
-  Image* tip = look::Deco(chart, "TutorialTip", ui::Place::Center({700, 190}, {30, 0}), look::kInk,
-                          36);
+  Image* tip = look::Deco(chart, "TutorialTip", ui::Place::Center({700, 190}, {30, 0}), look::kInk, 36);
   tip->shadow = theme::kPanelShadow;
   ui::MakeText(tip->gameObject(), "Title", ui::Place::TopBand(90, 18), "Buy low, sell high!",
                look::Bold(54, look::kGold));
@@ -111,8 +112,10 @@ void MachineDisplay::BuildTradeScreen(GameObject* canvas, TradeMachineModel& m) 
   m.screens[1] = screen;
   const Color pill = Color(0, 0, 0, 0.32f), caption = Color(1, 1, 1, 0.7f);
 
-  Image* balance = look::Deco(screen, "BalancePill", ui::Place::At(ui::kTopLeft, {24, -18}, {390, 104}), pill, 52);
-  Image* coin = look::Deco(balance->gameObject(), "Coin", ui::Place::At(ui::kLeft, {16, 0}, {72, 72}), look::kGold);
+  Image* balance =
+      look::Deco(screen, "BalancePill", ui::Place::At(ui::kTopLeft, {24, -18}, {390, 104}), pill, 52);
+  Image* coin =
+      look::Deco(balance->gameObject(), "Coin", ui::Place::At(ui::kLeft, {16, 0}, {72, 72}), look::kGold);
   coin->shape = Image::Shape::Circle;
   coin->outline = {look::kGoldDeep, 5};
   ui::MakeText(coin->gameObject(), "Sign", ui::Place::Fill(), "$", look::Bold(44, theme::kPillDark));
@@ -120,11 +123,11 @@ void MachineDisplay::BuildTradeScreen(GameObject* canvas, TradeMachineModel& m) 
                look::Plain(24, caption, eng::TextAnchor::MiddleLeft));
   auto money = look::Bold(54, look::kGold, eng::TextAnchor::MiddleLeft);
   money.bestFit = true;
-  m.bidMoneyText =
-      ui::MakeText(balance->gameObject(), "BidMoneyText", ui::Place::At(ui::kBottomLeft, {104, 6}, {270, 64}),
-                   "$100", money);
+  m.bidMoneyText = ui::MakeText(balance->gameObject(), "BidMoneyText",
+                                ui::Place::At(ui::kBottomLeft, {104, 6}, {270, 64}), "$100", money);
 
-  Image* target = look::Deco(screen, "TargetPill", ui::Place::At(ui::kTopRight, {-24, -18}, {530, 104}), pill, 52);
+  Image* target =
+      look::Deco(screen, "TargetPill", ui::Place::At(ui::kTopRight, {-24, -18}, {530, 104}), pill, 52);
   GameObject* t = target->gameObject();
   ui::MakeText(t, "Caption", ui::Place::At(ui::kTopLeft, {34, -8}, {260, 32}), "TARGET",
                look::Plain(24, caption, eng::TextAnchor::MiddleLeft));
@@ -136,7 +139,8 @@ void MachineDisplay::BuildTradeScreen(GameObject* canvas, TradeMachineModel& m) 
   m.targetFill->fillAmount = 0;
   auto progress = look::Bold(40, eng::Color::White(), eng::TextAnchor::MiddleRight);
   progress.bestFit = true;
-  m.fillText = ui::MakeText(t, "FillText", ui::Place::At(ui::kRight, {-26, -4}, {190, 70}), "+$0/35", progress);
+  m.fillText =
+      ui::MakeText(t, "FillText", ui::Place::At(ui::kRight, {-26, -4}, {190, 70}), "+$0/35", progress);
 
   auto pop = look::Bold(104, m.greenTextColor);
   pop.shadowOffset = {0.f, -6.f};

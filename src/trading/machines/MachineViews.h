@@ -29,7 +29,9 @@ struct MachineViews {
 
 inline constexpr MachineViews kMachineViews{
     .bidPositions = {{{-10.614f, 4.453f, -5.178f}, {-10.560f, 4.462f, -5.178f}, {-10.353f, 4.449f, -5.178f}}},
-    .tradePositions = {{{-10.995f, 4.227f, -5.178f}, {-10.931f, 4.267f, -5.178f}, {-10.698f, 4.290f, -5.178f}}},
+    .tradePositions = {{{-10.995f, 4.227f, -5.178f},
+                        {-10.931f, 4.267f, -5.178f},
+                        {-10.698f, 4.290f, -5.178f}}},
     .fovIndexes = {60, 55, 50},
     .fovOriginal = {66, 60, 52},
 };

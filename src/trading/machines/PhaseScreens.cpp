@@ -29,8 +29,8 @@ void RaisedFace(Image* face, Color c) {
 void Coins(GameObject* parent, int count) {
   const eng::Vec2 spots[3][3] = {{{0, 0}}, {{-30, 0}, {30, 0}}, {{-44, -18}, {44, -18}, {0, 22}}};
   for (int i = 0; i < count; ++i) {
-    Image* coin =
-        look::Deco(parent, "Coin", ui::Place::Center({86, 86}, spots[count - 1][i] + eng::Vec2(0, 20)), look::kGold);
+    Image* coin = look::Deco(
+        parent, "Coin", ui::Place::Center({86, 86}, spots[count - 1][i] + eng::Vec2(0, 20)), look::kGold);
     coin->shape = Image::Shape::Circle;
     coin->outline = {look::kGoldDeep, 7};
   }
@@ -55,9 +55,9 @@ eng::Button* Choice(GameObject* screen, const char* name, float x, const char* c
 }  // namespace
 
 GameObject* PhaseScreens::BuildBid(GameObject* canvas, TradeMachineModel& m) {
-  GameObject* screen = look::DecoGradient(canvas, "BidScreen", ui::Place::Fill(), Color::Hex(0x4355C7),
-                                          Color::Hex(0x27318F))
-                           ->gameObject();
+  GameObject* screen =
+      look::DecoGradient(canvas, "BidScreen", ui::Place::Fill(), Color::Hex(0x4355C7), Color::Hex(0x27318F))
+          ->gameObject();
   ui::MakeText(screen, "Title", ui::Place::TopBand(84, 22), "PLACE YOUR BID", look::Bold(60));
   ui::MakeText(screen, "Subtitle", ui::Place::TopBand(44, 106), "How much will you trade?",
                look::Plain(32, Color(1, 1, 1, 0.78f)));
@@ -69,16 +69,16 @@ GameObject* PhaseScreens::BuildBid(GameObject* canvas, TradeMachineModel& m) {
 
   // The third choice: a hit area with two looks under its shared texts. The video look is the
   // button's graphic, so it greys out while no video can be shown.
-  eng::Button* allIn = ui::MakeButton(screen, "BidAllIn", ui::Place::At(ui::kBottom, {326, 40}, {292, 396}), "",
-                                      {.color = Color::Clear(), .label = look::Bold(46)});
+  eng::Button* allIn = ui::MakeButton(screen, "BidAllIn", ui::Place::At(ui::kBottom, {326, 40}, {292, 396}),
+                                      "", {.color = Color::Clear(), .label = look::Bold(46)});
   GameObject* a = allIn->gameObject();
   eng::Text* label = ui::LabelOf(allIn);
   Image* plain = look::Deco(a, "AllInNoRv", ui::Place::Fill(), Color::Hex(0xFF8A1F));
   RaisedFace(plain, plain->color);
   Image* video = look::Deco(a, "AllInRv", ui::Place::Fill(), theme::kSecondary);
   RaisedFace(video, theme::kSecondary);
-  Image* badge = look::Deco(video->gameObject(), "VideoBadge", ui::Place::At(ui::kTopRight, {18, 18}, {78, 78}),
-                            Color::White());
+  Image* badge = look::Deco(video->gameObject(), "VideoBadge",
+                            ui::Place::At(ui::kTopRight, {18, 18}, {78, 78}), Color::White());
   badge->shape = Image::Shape::Circle;
   badge->shadow = theme::kSoftShadow;
   ui::MakeText(badge->gameObject(), "Play", ui::Place::Fill(6, 0, 0, 2), "\u25B6",
@@ -103,16 +103,17 @@ GameObject* PhaseScreens::BuildBid(GameObject* canvas, TradeMachineModel& m) {
 }
 
 GameObject* PhaseScreens::BuildTax(GameObject* canvas, TradeMachineModel& m) {
-  GameObject* screen = look::DecoGradient(canvas, "TaxScreen", ui::Place::Fill(), Color::Hex(0x9B4FC4),
-                                          Color::Hex(0x5B2C83))
-                           ->gameObject();
+  GameObject* screen =
+      look::DecoGradient(canvas, "TaxScreen", ui::Place::Fill(), Color::Hex(0x9B4FC4), Color::Hex(0x5B2C83))
+          ->gameObject();
   ui::MakeText(screen, "Title", ui::Place::TopBand(84, 20), "TAX TIME!", look::Bold(62, look::kGold));
 
   // --- the meter view ---
   GameObject* meter = ui::MakeNode(screen, "TaxMeter", ui::Place::Fill())->gameObject();
   ui::MakeText(meter, "Hint", ui::Place::TopBand(40, 100), "Stop the arrow on a low rate!",
                look::Plain(30, Color(1, 1, 1, 0.82f)));
-  Image* bubble = look::Deco(meter, "RateBubble", ui::Place::At(ui::kTop, {0, -140}, {250, 88}), Color::White(), 44);
+  Image* bubble =
+      look::Deco(meter, "RateBubble", ui::Place::At(ui::kTop, {0, -140}, {250, 88}), Color::White(), 44);
   bubble->shadow = theme::kSoftShadow;
   m.buttonText = ui::MakeText(bubble->gameObject(), "TaxRateText", ui::Place::Fill(), "%0",
                               {.size = 66, .color = look::kInk, .bold = true});
@@ -123,27 +124,30 @@ GameObject* PhaseScreens::BuildTax(GameObject* canvas, TradeMachineModel& m) {
   GameObject* s = scale->gameObject();
   Image* track = look::Deco(s, "Track", ui::Place::Fill(), Color::Hex(0x2A1540), 22);
   track->outline = {Color::White(), 2.5f};
-  const Color bands[5] = {Color::Hex(0x2ECC71), Color::Hex(0xA3D65C), Color::Hex(0xFFC83D), Color::Hex(0xFF9F43),
-                          Color::Hex(0xE74C3C)};
+  const Color bands[5] = {Color::Hex(0x2ECC71), Color::Hex(0xA3D65C), Color::Hex(0xFFC83D),
+                          Color::Hex(0xFF9F43), Color::Hex(0xE74C3C)};
   constexpr float kLeft = 5, kStep = 78;  // 0 % at x = 5, 50 % at x = 395
   for (int k = 0; k < 5; ++k)
-    look::Deco(s, "Band", ui::Place::At(ui::kBottomLeft, {kLeft + kStep * float(k), 6}, {kStep, 32}), bands[k]);
+    look::Deco(s, "Band", ui::Place::At(ui::kBottomLeft, {kLeft + kStep * float(k), 6}, {kStep, 32}),
+               bands[k]);
   for (int k = 0; k <= 5; ++k) {
     eng::Text* tick =
         ui::MakeText(s, "Tick", ui::Place::At(ui::kBottomLeft, {kLeft + kStep * float(k), -4}, {60, 24}),
                      fmt::format("{}%", k * 10), look::Bold(14));
     RectOf(tick)->pivot = {0.5f, 1.f};
   }
-  Image* needle = look::Deco(s, "TaxArrow", ui::Place::At(ui::kTopLeft, {5, -21.8f}, {12, 62}), Color::White(), 6);
+  Image* needle =
+      look::Deco(s, "TaxArrow", ui::Place::At(ui::kTopLeft, {5, -21.8f}, {12, 62}), Color::White(), 6);
   needle->outline = {look::kInk, 2.5f};
   m.arrow = RectOf(needle);
   m.arrow->pivot = {0.5f, 0.5f};
-  Image* knob = look::Deco(needle->gameObject(), "Knob", ui::Place::At(ui::kTop, {0, 10}, {24, 24}), Color::White());
+  Image* knob =
+      look::Deco(needle->gameObject(), "Knob", ui::Place::At(ui::kTop, {0, 10}, {24, 24}), Color::White());
   knob->shape = Image::Shape::Circle;
   knob->outline = {look::kInk, 2.5f};
 
-  m.taxStopButton = ui::MakeButton(meter, "TaxStopButton", ui::Place::At(ui::kBottom, {0, 34}, {420, 126}), "STOP",
-                                   {.color = look::kSellRed, .label = look::Bold(64)});
+  m.taxStopButton = ui::MakeButton(meter, "TaxStopButton", ui::Place::At(ui::kBottom, {0, 34}, {420, 126}),
+                                   "STOP", {.color = look::kSellRed, .label = look::Bold(64)});
   RaisedFace(static_cast<Image*>(m.taxStopButton->targetGraphic()), look::kSellRed);
 
   // --- the result view ---
@@ -163,8 +167,9 @@ GameObject* PhaseScreens::BuildTax(GameObject* canvas, TradeMachineModel& m) {
                        {"Tax", "TaxAmountText", -140, theme::kLoss, 58, &m.taxAmountText},
                        {"Balance", "BalanceText", -290, theme::kGain, 70, &m.balanceText}};
   for (const Row& r : rows) {
-    ui::MakeText(c, "Label", ui::Place::At(ui::kTopLeft, {56, r.y}, {340, 90}), r.label,
-                 {.size = 44, .color = look::kInk, .bold = r.out == &m.balanceText, .align = TextAnchor::MiddleLeft});
+    ui::MakeText(
+        c, "Label", ui::Place::At(ui::kTopLeft, {56, r.y}, {340, 90}), r.label,
+        {.size = 44, .color = look::kInk, .bold = r.out == &m.balanceText, .align = TextAnchor::MiddleLeft});
     *r.out = ui::MakeText(c, r.name, ui::Place::At(ui::kTopRight, {-56, r.y}, {340, 90}), "$0",
                           {.size = r.size, .color = r.color, .bold = true, .align = TextAnchor::MiddleRight});
   }

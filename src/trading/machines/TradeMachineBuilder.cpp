@@ -19,10 +19,13 @@ struct ModelInfo {
 };
 
 const ModelInfo kModels[TradeMachineBuilder::kModels] = {
-    {"Retro Terminal", 50000, PressStyle::ClickScript, &MachineBodies::RetroTerminal, eng::Color::Hex(0x4CEB8B)},
-    {"Sleek Pro", 250000, PressStyle::ClickScriptTM2, &MachineBodies::SleekMonitor, eng::Color::Hex(0x4CEB8B)},
+    {"Retro Terminal", 50000, PressStyle::ClickScript, &MachineBodies::RetroTerminal,
+     eng::Color::Hex(0x4CEB8B)},
+    {"Sleek Pro", 250000, PressStyle::ClickScriptTM2, &MachineBodies::SleekMonitor,
+     eng::Color::Hex(0x4CEB8B)},
     {"Dual Desk", 500000, PressStyle::ClickScriptTM2a, &MachineBodies::DualScreen, eng::Color::Hex(0x4CEB8B)},
-    {"Golden Curve", 1000000, PressStyle::ClickScriptTM3, &MachineBodies::GoldenCurve, eng::Color::Hex(0x5CF29A)},
+    {"Golden Curve", 1000000, PressStyle::ClickScriptTM3, &MachineBodies::GoldenCurve,
+     eng::Color::Hex(0x5CF29A)},
     {"Tycoon Station", 5000000, PressStyle::ClickScriptTM2a, &MachineBodies::TycoonStation,
      eng::Color::Hex(0x5CF29A)},
 };

@@ -23,8 +23,9 @@ class TradeMachineBuilder {
   static constexpr int kModels = 5;
 
   // Builds model 0..4 under parent (null: at the world root), active, with every phase screen
-  // shown except the tax result view. camYDelta and the world-space press depth of
-  // ClickScriptTM2a follow the parent's scale, so build the model where it will stand.
+  // shown except the tax result view, and the all-in choice in its plain look. camYDelta and
+  // the world-space press depth of ClickScriptTM2a follow the parent's scale, so build the
+  // model where it will stand.
   static TradeMachineModel Build(eng::World& world, int model, eng::GameObject* parent);
   static std::vector<TradeMachineModel> BuildAll(eng::World& world, eng::GameObject* parent);
 

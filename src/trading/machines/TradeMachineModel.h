@@ -36,13 +36,13 @@ struct MachineButtonParts {
 struct TradeMachineModel {
   int model = 0;
   std::string name;
-  int32_t maxTradeAmount = 0;  // trade limit of the model, dollars
-  float camYDelta = 0;         // world units the bid and trade views rise for this model
+  int32_t maxTradeAmount = 0;          // trade limit of the model, dollars
+  float camYDelta = 0;                 // world units the bid and trade views rise for this model
   eng::GameObject* machine = nullptr;  // root "TradeMachine<model>", front towards its -z
 
   // --- the chart screen (a world canvas); the chart component goes on `chart` ---
-  eng::Canvas* chartCanvas = nullptr;        // "ChartScreen"
-  eng::GameObject* chart = nullptr;          // "Window_Graph", parent of the drawing area
+  eng::Canvas* chartCanvas = nullptr;         // "ChartScreen"
+  eng::GameObject* chart = nullptr;           // "Window_Graph", parent of the drawing area
   eng::RectTransform* tradeWindow = nullptr;  // "TradeWindow", the drawing area
   eng::Image* backgroundImage = nullptr;      // "BackgroundImage", theme backgroundColor
   eng::Image* axisXImage = nullptr;           // "axisXImage", theme lineColor

@@ -34,7 +34,8 @@ const std::string kDir = "/tmp/tt-machines/";
 class MachineShots : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("TT_MACHINE_SHOTS")) GTEST_SKIP() << "set TT_MACHINE_SHOTS=1 to render the machine pictures";
+    if (!std::getenv("TT_MACHINE_SHOTS"))
+      GTEST_SKIP() << "set TT_MACHINE_SHOTS=1 to render the machine pictures";
     if (!eng::test::GlesWindow::Get().ok)
       GTEST_SKIP() << "no offscreen GL: " << eng::test::GlesWindow::Get().error;
     std::filesystem::create_directories(kDir);
@@ -70,16 +71,17 @@ class MachineShots : public ::testing::Test {
       const Vec2 p(30.f + 30.f * float(i) * 1.9f, ys[i]);
       if (i > 0) {
         const Vec2 d = p - last;
-        eng::Image* bar = look::Deco(area, "dotConnection", eng::ui::Place::At(eng::ui::kBottomLeft, (p + last) * 0.5f,
-                                                                            {glm::length(d), 7}),
-                                     line);
+        eng::Image* bar = look::Deco(
+            area, "dotConnection",
+            eng::ui::Place::At(eng::ui::kBottomLeft, (p + last) * 0.5f, {glm::length(d), 7}), line);
         auto* rt = bar->gameObject()->GetComponent<eng::RectTransform>();
         rt->pivot = {0.5f, 0.5f};
         bar->gameObject()->transform.SetLocalEulerAngles({0, 0, std::atan2(d.y, d.x) * 57.29578f});
       }
-      eng::Text* label = eng::ui::MakeText(area, "labelY", eng::ui::Place::At(eng::ui::kBottomLeft, {-7, 45.f * float(i % 11)}, {92, 36}),
-                                           "$" + std::to_string(i % 11 * 12), {.size = 28, .color = line, .bold = true,
-                                                                                .align = eng::TextAnchor::MiddleRight});
+      eng::Text* label = eng::ui::MakeText(
+          area, "labelY", eng::ui::Place::At(eng::ui::kBottomLeft, {-7, 45.f * float(i % 11)}, {92, 36}),
+          "$" + std::to_string(i % 11 * 12),
+          {.size = 28, .color = line, .bold = true, .align = eng::TextAnchor::MiddleRight});
       label->gameObject()->GetComponent<eng::RectTransform>()->pivot = {1.f, 0.5f};
       last = p;
     }
@@ -187,6 +189,39 @@ TEST_F(MachineShots, CashMachine) {
   fx.confettiAtm->Play();
   Run(0.6f);
   Shoot("atm_complete");
+}
+
+TEST_F(MachineShots, Confetti) {
+  TradeMachineModel m = TradeMachineBuilder::Build(world, 2, office.machinePoint);
+  CashMachineBuilder::Build(world, office.cashMachinePoint);
+  CharacterFigure::Build(world, 0, office.characterPoint);
+  TradeEffects fx = TradeEffectsBuilder::Build(world, office);
+  const OfficeBuilder::CameraPose& desk = office.deskCameraPose;
+  struct Case {
+    const char* name;
+    eng::ParticleSystem* effect;
+    Vec3 position, euler;
+    float fov;
+  };
+  const Case cases[] = {
+      {"desk", fx.confettiDesk, kMachineViews.tradePositions[1] + Vec3(0, m.camYDelta, 0),
+       MachineViews::kRotation, kMachineViews.fovIndexes[1]},
+      {"atm", fx.confettiAtm, {7.988f, 5.36f, -2.215f}, {11.3f, -270, 0}, 63.5f},
+      {"rain", fx.confetti, {3.575f, 5.536f, 0}, {18.912f, -122.9f, 0}, desk.fieldOfView},
+      {"purchase0", fx.purchaseConfetties[0], desk.position, desk.eulerAngles, desk.fieldOfView},
+      {"purchase4", fx.purchaseConfetties[4], desk.position, desk.eulerAngles, desk.fieldOfView},
+  };
+  for (const Case& c : cases) {
+    Aim(c.position, c.euler, c.fov);
+    c.effect->gameObject()->SetActive(true);
+    c.effect->Play();
+    for (int k = 1; k <= 3; ++k) {
+      Run(0.4f);
+      Shoot(std::string("fx_") + c.name + std::to_string(k));
+    }
+    c.effect->Stop(true);
+    c.effect->gameObject()->SetActive(false);
+  }
 }
 
 }  // namespace
