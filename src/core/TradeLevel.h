@@ -38,6 +38,10 @@ class TradeLevel {
   virtual bool IsGameplay() const { return false; }
   // Stops the tax meter.
   virtual void TaxStopButton() {}
+  // The finger tutorial of level 1: shown or hidden, a step started, a step closed.
+  virtual void ShowTutorial(bool on) {}
+  virtual void StartTutorial() {}
+  virtual void NextTutorial() {}
   // The level is decided and its result shown: stop the chart, camera back, dance or lose.
   virtual void FinishGame(bool success) {}
   // Gives, selects and shows the next machine model (levels 25, 50, 75, 100).

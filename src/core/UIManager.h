@@ -154,6 +154,9 @@ class UIManager : public eng::Component {
   void EndGame(bool success);
   void FinishWithSuccess();
   void FinishWithFail();
+  // The level-1 finger tutorial: start the current step, close it.
+  void ShowTutorialStep();
+  void NextTutorialStep();
   // The new-purchase flags were celebrated.
   void CleanNewPurchases();
 

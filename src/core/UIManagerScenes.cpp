@@ -31,8 +31,9 @@ void UIManager::FadeOut() {
   }
   f->gameObject()->SetActive(true);
   f->raycastTarget = true;  // no taps get through while the screen goes dark
-  eng::Tweens::To(f->gameObject(), [f] { return f->color; }, [f](eng::Color c) { f->color = c; },
-                  eng::Color(0, 0, 0, 1), 0.5f)
+  eng::Tweens::To(
+      f->gameObject(), [f] { return f->color; }, [f](eng::Color c) { f->color = c; }, eng::Color(0, 0, 0, 1),
+      0.5f)
       .SetId("fade")
       .OnComplete([this] { LoadScene(); });
 }
@@ -43,8 +44,9 @@ void UIManager::FadeIn() {
   f->gameObject()->SetActive(true);
   f->raycastTarget = true;
   f->color = eng::Color(0, 0, 0, 1);
-  eng::Tweens::To(f->gameObject(), [f] { return f->color; }, [f](eng::Color c) { f->color = c; },
-                  eng::Color(0, 0, 0, 0), 0.5f)
+  eng::Tweens::To(
+      f->gameObject(), [f] { return f->color; }, [f](eng::Color c) { f->color = c; }, eng::Color(0, 0, 0, 0),
+      0.5f)
       .SetId("fade")
       .OnComplete([f] {
         f->raycastTarget = false;
@@ -150,8 +152,10 @@ void UIManager::SetupGameplayScene() {
   CheckTradeMachineUpgrade();
   FillDayBar();
   TurnUIOn();
-  if (level == 1)
+  if (level == 1) {
+    if (TradeLevel::current) TradeLevel::current->ShowTutorial(true);
     for (auto* b : ui.otherButtons) Show(b, false);
+  }
   if (!popUpOn && Prefs().GetInt("review", 0) == 0) {
     if (level == 2) {
       eng::Log::Info("Request Review");
@@ -216,7 +220,8 @@ void UIManager::ToggleClickBlockerOff() { Show(ui.clickBlocker, false); }
 // --- levels ---
 
 Scenes UIManager::BonusSceneFor(int32_t lvl) const {
-  const auto& rot = bonusScenes.empty() ? std::vector<Scenes>(kBonusRotation.begin(), kBonusRotation.end()) : bonusScenes;
+  const auto& rot =
+      bonusScenes.empty() ? std::vector<Scenes>(kBonusRotation.begin(), kBonusRotation.end()) : bonusScenes;
   return rot[static_cast<size_t>(lvl / 5) % rot.size()];
 }
 
@@ -226,7 +231,8 @@ void UIManager::PlayGame() {
   // Until a level's scene or controller is part of the build, play leaves the menu as it is
   // instead of hiding it over nothing.
   if (bonus && !world().HasScene(static_cast<int>(BonusSceneFor(level)))) {
-    eng::Log::Warn("bonus level {} needs {}, which is not part of this build", level, SceneName(BonusSceneFor(level)));
+    eng::Log::Warn("bonus level {} needs {}, which is not part of this build", level,
+                   SceneName(BonusSceneFor(level)));
     return;
   }
   if (!bonus && !TradeLevel::current) {
@@ -275,8 +281,9 @@ void UIManager::FillDayBar() {
   if (!fill) return;
   fill->fillAmount = std::clamp((weekDay - 1) / 6.f, 0.f, 1.f);
   auto tweenFill = [fill](float to, float seconds) {
-    return eng::Tweens::To(fill->gameObject(), [fill] { return fill->fillAmount; },
-                           [fill](float v) { fill->fillAmount = v; }, to, seconds);
+    return eng::Tweens::To(
+        fill->gameObject(), [fill] { return fill->fillAmount; }, [fill](float v) { fill->fillAmount = v; },
+        to, seconds);
   };
   if (weekDay == 6) {
     // Weekly rent joins here with the wealth windows; with none due the week closes at once.
@@ -291,7 +298,9 @@ void UIManager::AnimateShopImage() {
     OpenShop();
     return;
   }
-  eng::Tweens::PunchScale(ui.shopImage->transform, eng::Vec3(0.5f), 1.f, 10, 1.f).OnComplete([this] { OpenShop(); });
+  eng::Tweens::PunchScale(ui.shopImage->transform, eng::Vec3(0.5f), 1.f, 10, 1.f).OnComplete([this] {
+    OpenShop();
+  });
 }
 
 void UIManager::OpenShop() {

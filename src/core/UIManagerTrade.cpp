@@ -158,6 +158,14 @@ void UIManager::FinishWithSuccess() {
 
 void UIManager::FinishWithFail() { ToggleMenu(MenuSelect::endLose); }
 
+void UIManager::ShowTutorialStep() {
+  if (TradeLevel::current) TradeLevel::current->StartTutorial();
+}
+
+void UIManager::NextTutorialStep() {
+  if (TradeLevel::current) TradeLevel::current->NextTutorial();
+}
+
 void UIManager::CleanNewPurchases() { std::fill(newPurchasesList.begin(), newPurchasesList.end(), false); }
 
 // Every frame of the trade phase while nothing is held, the buy button looks enabled exactly

@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "core/GamePrefs.h"
+#include "core/Theme.h"
 #include "core/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIBuilder.h"
 #include "scenes/SceneBuilders.h"
 #include "trading/chart/Window_Graph.h"
 #include "trading/cues/Click3DButton.h"
@@ -18,6 +21,7 @@
 #include "trading/cues/ClickScriptTM2a.h"
 #include "trading/cues/ClickScriptTM3.h"
 #include "trading/cues/ClockScript.h"
+#include "trading/cues/TutorialScript.h"
 #include "trading/level/BidScript.h"
 #include "trading/level/ExchangeScript.h"
 #include "trading/level/GameManager.h"
@@ -111,6 +115,47 @@ TradeMachine WireMachine(const TradeMachineModel& m, GameManager* gm) {
   return t;
 }
 
+// Level 1's finger tutorial, over the trade view: what each step asks, where the finger points
+// (places on the screen where the trade view shows the chart, the buttons and the target), and
+// a closing line. Nothing of it takes touches.
+TutorialScript* BuildTutorial(World& w) {
+  Canvas* canvas = ui::MakeCanvas(w, "TutorialCanvas", 5);
+  GameObject* root = canvas->gameObject();
+  auto* tutorial = root->AddComponent<TutorialScript>();
+  const char* steps[] = {"Watch the price move up and down", "Tap BUY while the price is low",
+                         "Tap SELL when the price is higher", "Every profit fills your target!",
+                         "Reach the target to win the day!"};
+  for (int i = 0; i < 5; ++i) {
+    Image* pill = ui::MakePanel(root, "TutorialText" + std::to_string(i),
+                                ui::Place::At(ui::kBottom, {0, 150}, {900, 130}), theme::kPillDark, 65);
+    pill->raycastTarget = false;
+    pill->shadow = theme::kSoftShadow;
+    Text* t = ui::MakeText(pill->gameObject(), "Text", ui::Place::Fill(30, 30, 0, 0), steps[i],
+                           {.size = 54, .color = theme::kGold, .bold = true, .bestFit = true, .minSize = 30});
+    t->raycastTarget = false;
+    pill->gameObject()->SetActive(false);
+    tutorial->tutorialTexts.push_back(pill->gameObject());
+  }
+  // Anchors as fractions of the screen, so every screen shape points at the same things.
+  const Vec2 at[4] = {{0.5f, 0.6f}, {0.23f, 0.3f}, {0.77f, 0.3f}, {0.75f, 0.72f}};
+  for (int i = 0; i < 4; ++i)
+    tutorial->points.push_back(
+        ui::MakeNode(root, "TutorialPoint" + std::to_string(i), ui::Place::At(at[i], {0, -40}, {10, 10}))
+            ->gameObject());
+  Text* finger = ui::MakeText(root, "TutorialFinger", ui::Place::At(at[0], {0, -40}, {160, 160}), "\u261D",
+                              {.size = 140,
+                               .color = Color::White(),
+                               .bold = true,
+                               .shadowColor = Color(0, 0, 0, 0.45f),
+                               .shadowOffset = {0, -6}});
+  finger->raycastTarget = false;
+  finger->gameObject()->GetComponent<RectTransform>()->pivot = Vec2(0.5f, 1.f);  // the fingertip at the point
+  finger->gameObject()->SetActive(false);
+  tutorial->finger = finger->gameObject();
+  root->SetActive(false);  // shown by the game core on level 1
+  return tutorial;
+}
+
 ExchangeScript* WireCashMachine(const CashMachine& atm) {
   auto* ex = atm.root->AddComponent<ExchangeScript>();
   ex->menus = atm.menus;
@@ -173,6 +218,8 @@ void BuildGameplayScene(World& w) {
   gm->confettiDesk = fx.confettiDesk;
   gm->confettiAtm = fx.confettiAtm;
   gm->purchaseConfetties.assign(fx.purchaseConfetties.begin(), fx.purchaseConfetties.end());
+
+  gm->tutorial = BuildTutorial(w);
 
   auto* clock = office.wallClock->AddComponent<ClockScript>();
   clock->minuteArm = office.minuteHand;

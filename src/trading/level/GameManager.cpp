@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "trading/chart/Window_Graph.h"
+#include "trading/cues/TutorialScript.h"
 #include "trading/level/ExchangeScript.h"
 #include "trading/level/TaxPayScript.h"
 #include "trading/rig/CameraScript.h"
@@ -132,6 +133,9 @@ void GameManager::ChangeState(GameState state) {
   const TradeMachine* m = Active();
   auto screen = [&](size_t i) { return m && m->screens.size() > i ? m->screens[i] : nullptr; };
   UIManager* core = Core();
+  // The goal line belongs to the bid and the trade; tax and exchange show their own amounts.
+  if (core && core->ui.targetText)
+    Show(core->ui.targetText->gameObject()->parent(), state == GameState::Bid || state == GameState::Trade);
   switch (state) {
     case GameState::Bid:
       if (cameraScript) cameraScript->MoveToScreenPosition();
@@ -143,6 +147,7 @@ void GameManager::ChangeState(GameState state) {
       Invoke("LateStartTrade", 1.f, [this] { LateStartTrade(); });
       Show(screen(1), true);
       ToggleButtons();
+      if (Level() == 1 && core && tutorial && tutorial->index == 0) core->ShowTutorialStep();
       if (core) {
         core->SetBidMoney(biddingAmount);
         core->SetMoneyText();
@@ -246,6 +251,28 @@ void GameManager::ToggleConfetti(bool on) {
     confetti->Stop(true);
 }
 
+void GameManager::ShowTutorial(bool on) {
+  if (tutorial) Show(tutorial->gameObject(), on);
+}
+
+void GameManager::StartTutorial() {
+  if (tutorial && tutorial->gameObject()->activeInHierarchy()) tutorial->StartTutorial();
+}
+
+void GameManager::NextTutorial() {
+  if (tutorial && tutorial->gameObject()->activeInHierarchy()) tutorial->NextTutorial();
+}
+
+void GameManager::TutorialDone(int step) {
+  if (!tutorial || Level() != 1 || tutorial->index != step || !Core()) return;
+  Core()->NextTutorialStep();
+  Core()->ShowTutorialStep();
+  if (step == 2)  // the last step only points at the result: it closes on its own
+    Invoke("CloseTutorial", 2.5f, [this] {
+      if (tutorial && tutorial->index == 3 && Core()) Core()->NextTutorialStep();
+    });
+}
+
 void GameManager::TaxStopButton() {
   if (taxPayScript) taxPayScript->Stop();
 }
@@ -314,6 +341,7 @@ void GameManager::SetSellProfit(int64_t amount) {
   t->color = amount > 0 ? m->greenTextColor : eng::Color(1, 0, 0, 1);
   eng::Tweens::PunchScale(t->gameObject()->transform, eng::Vec3(0.25f), 1.f, 0, 0.f);
   Invoke("HideSellResult", 2.f, [this] { HideSellResult(); });
+  TutorialDone(2);
 }
 
 void GameManager::HideSellResult() {
@@ -326,6 +354,7 @@ void GameManager::SetParticlePosition(eng::Vec2 position) {
 
 void GameManager::SetRedline() {
   if (window_Graph) window_Graph->SetRedLine();
+  TutorialDone(1);
 }
 
 void GameManager::RemoveRedline() {

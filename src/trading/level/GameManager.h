@@ -25,6 +25,7 @@ class Text;
 namespace tt {
 
 class CameraScript;
+class TutorialScript;
 class ExchangeScript;
 class TaxPayScript;
 class Window_Graph;
@@ -72,6 +73,7 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   std::vector<eng::Animator*> animator;      // one per character model
   std::vector<eng::GameObject*> characters;  // the models those animators drive
   CameraScript* cameraScript = nullptr;
+  TutorialScript* tutorial = nullptr;  // level 1's finger tutorial (its object starts hidden)
   ExchangeScript* exchangeScript = nullptr;
   eng::GameObject* controller = nullptr;  // on for the trade phase (the active machine's controls)
   eng::ParticleSystem* confetti = nullptr;
@@ -111,6 +113,12 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   void MoveToUpgradeMachinePosition();
   void CelebrateNewPurchases();
   void ToggleConfetti(bool on) override;
+  void ShowTutorial(bool on) override;
+  void StartTutorial() override;
+  void NextTutorial() override;
+  // Level 1 goes on to the next tutorial step when the player did what step `step` asked:
+  // 0 watch the chart (the tip is over), 1 buy, 2 sell; step 3 closes by itself.
+  void TutorialDone(int step);
 
   // The machine's look.
   void ToggleButtons() override;

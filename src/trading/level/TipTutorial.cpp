@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "trading/chart/Window_Graph.h"
+#include "trading/level/GameManager.h"
 
 namespace tt {
 
@@ -20,6 +21,7 @@ void TipTutorial::TutorialFinished() {
   if (graph) graph->ContinueFlow();
   gameObject()->SetActive(false);
   if (UIManager::instance) UIManager::instance->gameOver = false;
+  if (GameManager::instance) GameManager::instance->TutorialDone(0);
 }
 
 }  // namespace tt
