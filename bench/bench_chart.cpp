@@ -7,6 +7,7 @@
 #include <new>
 #include <vector>
 
+#include "BenchAllocs.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -14,23 +15,6 @@
 #include "trading/chart/ChartHost.h"
 #include "trading/chart/ChartScreenBuilder.h"
 #include "trading/chart/Window_Graph.h"
-
-// Counts every operator new of the program; the flow benchmark reads it around its frames.
-// (GCC takes the malloc/free pair behind a replaced new/delete for a mismatch.)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-namespace {
-size_t g_news = 0;
-}
-void* operator new(std::size_t n) {
-  ++g_news;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t n) { return operator new(n); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -135,14 +119,14 @@ void BM_ChartFlowFrame(benchmark::State& state) {
   size_t plainFrames = 0, plainAllocs = 0, frames = 0;
   double plainSeconds = 0;
   for (auto _ : state) {
-    const size_t points = graph->valueList.size(), before = g_news;
+    const size_t points = graph->valueList.size(), before = tt::bench::NewCount();
     const auto t0 = std::chrono::steady_clock::now();
     world.Step(1.0 / 60);
     const auto t1 = std::chrono::steady_clock::now();
     ++frames;
     if (graph->valueList.size() == points) {
       ++plainFrames;
-      plainAllocs += g_news - before;
+      plainAllocs += tt::bench::NewCount() - before;
       plainSeconds += std::chrono::duration<double>(t1 - t0).count();
     }
     if (!graph->isFlowing) {

@@ -15,7 +15,8 @@ void BM_DelayedCalls1000(benchmark::State& state) {
   World w;
   Owner* o = w.Create("o")->AddComponent<Owner>();
   int64_t runs = 0;
-  for (int i = 0; i < 1000; ++i) o->InvokeRepeating("tick" + std::to_string(i), 0.f, 1.f / 120, [&runs] { ++runs; });
+  for (int i = 0; i < 1000; ++i)
+    o->InvokeRepeating("tick" + std::to_string(i), 0.f, 1.f / 120, [&runs] { ++runs; });
   double now = 0;
   for (auto _ : state) {
     now += 1.0 / 60;

@@ -2,12 +2,15 @@
 // routines, delayed calls, input and UI state) of the real gameplay scene, without drawing.
 #include <benchmark/benchmark.h>
 
+#include "BenchAllocs.h"
 #include "core/GamePrefs.h"
 #include "core/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/FrameData.h"
 #include "engine/render/null/NullTextProvider.h"
 #include "engine/scene3d/Physics.h"
 #include "engine/tween/TweenManager.h"
@@ -62,10 +65,25 @@ void BM_TradeFrameLogic(benchmark::State& state) {
         ->ChooseBid(1);
   frames(240);
   if (!gm->window_Graph || !gm->window_Graph->isFlowing) state.SkipWithError("the chart is not flowing");
-  for (auto _ : state) w.Step(kFrame);
-  state.counters["points"] = gm->window_Graph ? static_cast<double>(gm->window_Graph->valueList.size()) : 0;
+  // The step, and the collection of what to draw (as a renderer would take it), with the heap
+  // allocations of the frames that started no new segment.
+  FrameData frame;
+  size_t plainFrames = 0, plainAllocs = 0;
+  for (auto _ : state) {
+    const size_t points = gm->window_Graph->valueList.size(), before = tt::bench::NewCount();
+    w.Step(kFrame);
+    if (state.range(0)) FrameBuilder::Build(w, frame, 540, 960);
+    if (gm->window_Graph->valueList.size() == points) {
+      ++plainFrames;
+      plainAllocs += tt::bench::NewCount() - before;
+    }
+  }
+  state.counters["points"] = static_cast<double>(gm->window_Graph->valueList.size());
+  state.counters["allocs_per_frame_between_redraws"] =
+      plainFrames ? static_cast<double>(plainAllocs) / static_cast<double>(plainFrames) : 0;
   tt::InstallPrefs(nullptr);
 }
 // Ten seconds of a trade: a few new segments (each redraws the chart) among plain frames.
-BENCHMARK(BM_TradeFrameLogic)->Iterations(600)->Unit(benchmark::kMicrosecond);
+// Arg 0: the world step alone; 1: with the frame's draw lists collected as well.
+BENCHMARK(BM_TradeFrameLogic)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMicrosecond);
 }  // namespace

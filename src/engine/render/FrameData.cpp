@@ -1,6 +1,5 @@
 #include "engine/render/FrameData.h"
 
-
 namespace eng {
 
 uint64_t Mesh::NewId() {
@@ -8,11 +7,25 @@ uint64_t Mesh::NewId() {
   return next++;
 }
 
+WorldCanvasDraw& FrameData::AddWorldCanvas() {
+  if (spareCanvases.empty()) return worldCanvases.emplace_back();
+  UIBatch storage = std::move(spareCanvases.back().batch);  // emptied by Clear, capacity kept
+  spareCanvases.pop_back();
+  storage.targetW = storage.targetH = 0;
+  WorldCanvasDraw& d = worldCanvases.emplace_back();
+  d.batch = std::move(storage);
+  return d;
+}
+
 void FrameData::Clear() {
   has3D = false;
   meshes.clear();
   dynamic.clear();
-  worldCanvases.clear();
+  for (WorldCanvasDraw& c : worldCanvases) {
+    c.batch.Clear();
+    spareCanvases.push_back(std::move(c));
+  }
+  worldCanvases.clear();  // keeps its own capacity too
   screenUI.Clear();
 }
 

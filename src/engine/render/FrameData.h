@@ -115,6 +115,10 @@ struct FrameData {
   std::vector<MeshDraw> meshes;
   std::vector<DynamicDraw> dynamic;
   std::vector<WorldCanvasDraw> worldCanvases;
+  // Last frames' canvas entries, emptied but keeping their storage, so that once the sizes
+  // settle a frame allocates nothing for them. Use AddWorldCanvas to add one.
+  std::vector<WorldCanvasDraw> spareCanvases;
+  WorldCanvasDraw& AddWorldCanvas();
   UIBatch screenUI;
   Color clearColor = Color::Hex(0x10141C);  // used when there is no 3D camera
   void Clear();

@@ -40,7 +40,7 @@ void UISystem::Collect(FrameData& frame, int drawableW, int drawableH) {
       batcher_.Build(tree_, pass, text_, screen);
       continue;
     }
-    WorldCanvasDraw& d = frame.worldCanvases.emplace_back();
+    WorldCanvasDraw& d = frame.AddWorldCanvas();
     d.key = pass.canvas->gameObject()->id();
     d.model = pass.canvas->QuadMatrix();
     d.texW = pass.targetW;

@@ -62,11 +62,16 @@ void UITree::Build(World& world, int screenW, int screenH) {
   screenW_ = std::max(1, screenW);
   screenH_ = std::max(1, screenH);
   for (GameObject* root : world.roots()) Discover(root);
-  // Back to front; world canvases after the screen ones, in hierarchy order.
-  std::stable_sort(canvases_.begin(), canvases_.end(), [](const UICanvasPass& a, const UICanvasPass& b) {
+  // Back to front; world canvases after the screen ones, in hierarchy order. An insertion
+  // sort: stable like std::stable_sort without its scratch buffer every frame, and there are
+  // only a handful of canvases.
+  auto before = [](const UICanvasPass& a, const UICanvasPass& b) {
     if (a.canvas->isWorld() != b.canvas->isWorld()) return !a.canvas->isWorld();
     return !a.canvas->isWorld() && a.canvas->sortOrder < b.canvas->sortOrder;
-  });
+  };
+  for (size_t i = 1; i < canvases_.size(); ++i)
+    for (size_t j = i; j > 0 && before(canvases_[j], canvases_[j - 1]); --j)
+      std::swap(canvases_[j], canvases_[j - 1]);
 }
 
 void UITree::Discover(GameObject* g) {
