@@ -87,16 +87,30 @@ TEST_F(CameraScriptTest, StartTakesNearClipAndFieldOfViewOfTheScreenShape) {
 TEST_F(CameraScriptTest, GameplayMovesReachTheirPoseInOneSecondThenCallBack) {
   struct Case {
     const char* name;
-    void (CameraScript::*move)();
+    void (*move)(CameraScript&);
     Vec3 position, euler;
     std::optional<float> fov;  // none: unchanged
     float rotateAt;
     bool ready, menu;  // TradeScreenReady, CameraMoved
   } cases[] = {
-      {"screen", &CameraScript::MoveToScreenPosition, Vec3(7, 8.7f, 9), {10, 90, 0}, 40, 0.25f, false, true},
-      {"trade", &CameraScript::MoveToTradePosition, Vec3(12, 3.7f, 0), {10, 90, 0}, 40, 0, true, true},
+      {"screen",
+       [](CameraScript& r) { r.MoveToScreenPosition(); },
+       Vec3(7, 8.7f, 9),
+       {10, 90, 0},
+       40,
+       0.25f,
+       false,
+       true},
+      {"trade",
+       [](CameraScript& r) { r.MoveToTradePosition(); },
+       Vec3(12, 3.7f, 0),
+       {10, 90, 0},
+       40,
+       0,
+       true,
+       true},
       {"exchange",
-       &CameraScript::MoveToExchangePosition,
+       [](CameraScript& r) { r.MoveToExchangePosition(); },
        {7.988f, 5.36f, -2.215f},
        {11.3f, -270, 0},
        63.5f,
@@ -104,7 +118,7 @@ TEST_F(CameraScriptTest, GameplayMovesReachTheirPoseInOneSecondThenCallBack) {
        false,
        true},
       {"end game",
-       &CameraScript::MoveToEndGamePosition,
+       [](CameraScript& r) { r.MoveToEndGamePosition(); },
        {3.575f, 5.536f, 0},
        {18.912f, -122.9f, 0},
        {},
@@ -112,7 +126,7 @@ TEST_F(CameraScriptTest, GameplayMovesReachTheirPoseInOneSecondThenCallBack) {
        false,
        false},
       {"upgrade",
-       &CameraScript::MoveToMachineUpgradePosition,
+       [](CameraScript& r) { r.MoveToMachineUpgradePosition(); },
        {8.17f, 1.99f, -16.52f},
        {11.3f, -22.89f, 0},
        {},
@@ -128,7 +142,7 @@ TEST_F(CameraScriptTest, GameplayMovesReachTheirPoseInOneSecondThenCallBack) {
     cam->fieldOfView = 58;
     um->tradeScreenReady = false;
     um->menuSelect = MenuSelect::start;
-    (rig->*c.move)();
+    c.move(*rig);
     double t = 0;
     if (c.rotateAt > 0) {
       Run(c.rotateAt - 2 * kStep);
