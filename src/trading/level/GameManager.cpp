@@ -234,12 +234,13 @@ void GameManager::FinishGame(bool success) {
   eng::Animator* a = charIndex >= 0 && charIndex < static_cast<int>(animator.size())
                          ? animator[static_cast<size_t>(charIndex)]
                          : nullptr;
+  // The figures' dance and slump are triggers of their animators.
   if (success) {
     ToggleConfetti(true);
-    if (a) a->SetBool("Dance", true);
+    if (a) a->SetTrigger("Dance");
   } else {
     if (Core()) Core()->EndGame(false);
-    if (a) a->SetBool("Lose", true);
+    if (a) a->SetTrigger("Lose");
   }
 }
 

@@ -40,7 +40,6 @@ struct TradeMachine {
   Window_Graph* graph = nullptr;
   std::vector<eng::GameObject*> screens;  // [0] bid, [1] trade, [2] tax
   eng::RectTransform* particle = nullptr;
-  eng::ParticleSystem* particleEffect = nullptr;  // its glow, coloured by the theme
   float camYDelta = 0;
   eng::Text* bidMoneyText = nullptr;
   eng::Image* targetFill = nullptr;

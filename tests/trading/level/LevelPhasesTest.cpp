@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scene3d/Animator.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -21,6 +22,7 @@
 #include "trading/level/ExchangeScript.h"
 #include "trading/level/GameManager.h"
 #include "trading/level/TaxPayScript.h"
+#include "wealth/characters/CharacterFigure.h"
 
 using namespace tt;
 using eng::ui::Place;
@@ -319,4 +321,19 @@ TEST_F(Level, ExchangeGaugeAndSmallPayouts) {
   EXPECT_EQ(notes.size(), 10u);
   EXPECT_EQ(perNote, std::vector<std::string>(10, "$0"));
   EXPECT_EQ(atm->resultMoney->text, "$7");
+}
+
+TEST_F(Level, TheCharacterDancesOnAWinAndSlumpsOnALoss) {
+  for (auto [success, state] : {std::pair{true, "Dance"}, {false, "Lose"}}) {
+    eng::GameObject* figure = CharacterFigure::Build(w, 1);
+    gm->characters = {nullptr, figure};
+    gm->animator = {nullptr, CharacterFigure::AnimatorOf(figure)};
+    gm->charIndex = 1;
+    Frames(2);
+    gm->FinishGame(success);
+    Frames(30);
+    EXPECT_EQ(gm->animator[1]->GetCurrentStateName(), state);
+    w.Destroy(figure);
+    Frames(1);
+  }
 }
