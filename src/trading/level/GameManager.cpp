@@ -50,7 +50,7 @@ int32_t GameManager::GetTradeLimit(int index) {
 void GameManager::Awake() {
   instance = this;
   TradeLevel::current = this;
-  if (confetti) confetti->Stop(true);
+  ToggleConfetti(false);
   if (Core()) Core()->ToggleStopText(false);
   int64_t chosen = Prefs().GetInt("charselected", 0);
   if (chosen < 0 || chosen >= static_cast<int64_t>(std::max<size_t>(characters.size(), 1))) chosen = 0;
@@ -246,6 +246,7 @@ void GameManager::FinishGame(bool success) {
 
 void GameManager::ToggleConfetti(bool on) {
   if (!confetti) return;
+  Show(confetti->gameObject(), on);
   if (on)
     confetti->Play();
   else
