@@ -19,29 +19,25 @@ namespace {
 constexpr float kTapGap = 0.25f;  // seconds between two taps, as a quick thumb
 }
 
-void AutoplayBot::Down(eng::Vec2 px) {
+void AutoplayBot::Feed(int type, eng::Vec2 px) {
   auto* input = world().GetSystem<eng::Input>();
   if (!input) return;
   eng::PlatformEvent e;
-  e.type = eng::PlatformEvent::PointerDown;
+  e.type = static_cast<eng::PlatformEvent::Type>(type);
   e.x = px.x;
   e.y = px.y;
-  e.pointerId = 1;
+  e.pointerId = 1;  // a finger, as on a phone
   e.touch = true;
   input->Feed(e);
+}
+
+void AutoplayBot::Down(eng::Vec2 px) {
+  Feed(eng::PlatformEvent::PointerDown, px);
   fingerAt_ = px;
 }
 
 void AutoplayBot::Up() {
-  auto* input = world().GetSystem<eng::Input>();
-  if (!input) return;
-  eng::PlatformEvent e;
-  e.type = eng::PlatformEvent::PointerUp;
-  e.x = fingerAt_.x;
-  e.y = fingerAt_.y;
-  e.pointerId = 1;
-  e.touch = true;
-  input->Feed(e);
+  Feed(eng::PlatformEvent::PointerUp, fingerAt_);
   hold_ = Hold::None;
 }
 

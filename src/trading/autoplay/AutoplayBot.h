@@ -27,6 +27,7 @@ class AutoplayBot : public eng::Component {
   // target is not on screen.
   bool TapWidget(const std::string& name);
   bool TapObject(const std::string& name);
+  void Feed(int type, eng::Vec2 px);
   void Down(eng::Vec2 px);
   void Up();
   void Trade();

@@ -17,13 +17,9 @@ using eng::Primitives;
 using eng::Vec3;
 using P = OfficeProps;
 
-eng::MeshPtr Soft(const Vec3& size, float radius) { return Primitives::RoundedBox(size, radius, 1); }
-eng::MeshPtr Cube() { return Primitives::Box(); }
-
-GameObject* Glowing(GameObject* g, float emission = 1) {
-  g->GetComponent<eng::MeshRenderer>()->emission = emission;
-  return g;
-}
+using look::Cube;
+using look::Glowing;
+using look::Soft;
 
 constexpr Color kBody = Color::Hex(0x1FA7A0), kBodyDark = Color::Hex(0x167C77),
                 kFascia = Color::Hex(0xEEF2F7), kShelf = Color::Hex(0xD5DCE6), kSlot = Color::Hex(0x1C2533);

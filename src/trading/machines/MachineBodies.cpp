@@ -20,13 +20,9 @@ using eng::Vec3;
 using P = OfficeProps;
 
 constexpr float kDeg = 0.017453293f;
-eng::MeshPtr Soft(const Vec3& size, float radius) { return Primitives::RoundedBox(size, radius, 1); }
-eng::MeshPtr Cube() { return Primitives::Box(); }
-
-GameObject* Glowing(GameObject* g, float emission = 1) {
-  g->GetComponent<eng::MeshRenderer>()->emission = emission;
-  return g;
-}
+using look::Cube;
+using look::Glowing;
+using look::Soft;
 
 }  // namespace
 

@@ -16,13 +16,9 @@ using eng::Vec2;
 using eng::Vec3;
 using P = OfficeProps;
 
-eng::MeshPtr Soft(const Vec3& size, float radius) { return Primitives::RoundedBox(size, radius, 1); }
-eng::MeshPtr Cube() { return Primitives::Box(); }
-
-GameObject* Glowing(GameObject* g, float emission = 1) {
-  g->GetComponent<eng::MeshRenderer>()->emission = emission;
-  return g;
-}
+using look::Cube;
+using look::Glowing;
+using look::Soft;
 
 // Golden rails along the top and bottom of a panel `size` big centred on `centre`.
 void Rails(GameObject* parent, Vec3 centre, Vec2 size, float depth) {

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "core/Theme.h"
+#include "engine/core/GameObject.h"
+#include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/Primitives.h"
 #include "engine/ui/UIBuilder.h"
 
 namespace tt::look {
@@ -11,6 +14,16 @@ namespace tt::look {
 using eng::Color;
 using eng::Vec2;
 using eng::Vec3;
+
+// The machines' bodies: soft-edged boxes, plain boxes, and parts that light themselves.
+inline eng::MeshPtr Soft(const Vec3& size, float radius) {
+  return eng::Primitives::RoundedBox(size, radius, 1);
+}
+inline eng::MeshPtr Cube() { return eng::Primitives::Box(); }
+inline eng::GameObject* Glowing(eng::GameObject* g, float emission = 1) {
+  g->GetComponent<eng::MeshRenderer>()->emission = emission;
+  return g;
+}
 
 // Every model shows its chart on a screen of the same size and depth, centred on its x = 0, so
 // one pair of camera views serves them all; only the height differs (camYDelta). Metres.
