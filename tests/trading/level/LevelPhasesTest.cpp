@@ -337,3 +337,25 @@ TEST_F(Level, TheCharacterDancesOnAWinAndSlumpsOnALoss) {
     Frames(1);
   }
 }
+
+// Level 25 without model 1: the new machine comes at once with its limit, and this level keeps
+// the target drawn with the old one.
+TEST_F(Level, UpgradeAtLevel25SwitchesTheMachineAndKeepsTheTarget) {
+  TradeMachine second = gm->tradeMachines[0];
+  second.machine = w.Create("Machine1");
+  gm->tradeMachines.push_back(second);
+  um->level = 25;
+  um->longMoney = 1'000'000;
+  Prefs().SetString("pc", "10000");
+  um->SetTargetProfit();
+  const int64_t target = um->targetProfit;
+  EXPECT_LE(um->maxTarget, 50000) << "drawn with machine 0's limit";
+  um->CheckTradeMachineUpgrade();
+  EXPECT_EQ(gm->activeMachine, 1);
+  EXPECT_EQ(gm->maxTradeAmount, 250000);
+  EXPECT_TRUE(second.machine->activeSelf());
+  EXPECT_FALSE(gm->tradeMachines[0].machine->activeSelf());
+  EXPECT_EQ(Prefs().GetString("pc", ""), "11000");
+  EXPECT_EQ(Prefs().GetInt("pcselected", 0), 1);
+  EXPECT_EQ(um->targetProfit, target);
+}
