@@ -25,6 +25,10 @@ class Canvas : public UIBehaviour {
   float pixelsPerUnit = 1;               // texture resolution
   Vec2 worldSize{1.08f, 1.92f};          // metres of the quad in the world
   Color background = Color::Clear();     // fill of the texture under the widgets
+  // The texture follows the size the quad is seen at on screen (never above pixelsPerUnit,
+  // in steps of an eighth of a texel per unit), so a far or small screen costs little and a
+  // big window stays sharp. Needs the UI system's world projector.
+  bool matchScreenResolution = false;
 
   // The expand rule for a drawable of w x h pixels.
   static float ExpandScale(int w, int h);

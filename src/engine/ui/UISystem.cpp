@@ -45,11 +45,27 @@ void UISystem::Collect(FrameData& frame, int drawableW, int drawableH) {
     d.model = pass.canvas->QuadMatrix();
     d.texW = pass.targetW;
     d.texH = pass.targetH;
+    if (pass.canvas->matchScreenResolution) SeenResolution(*pass.canvas, d.texW, d.texH);
     d.background = pass.canvas->background;
     batcher_.Build(tree_, pass, text_, d.batch);
     lastDrawCalls_ += d.batch.cmds.size();
   }
   lastDrawCalls_ += screen.cmds.size() - cmdsBefore;
+}
+
+// The texture size at which a world canvas shows texel for pixel where the main camera sees
+// it; the batch keeps its own pixel space and is scaled into it.
+void UISystem::SeenResolution(const Canvas& c, int& texW, int& texH) const {
+  if (!projector_) return;
+  const Vec2 size = c.size();
+  Vec2 px[3];
+  const Vec2 corners[3] = {{0.f, 0.f}, {size.x, 0.f}, {0.f, size.y}};
+  for (int i = 0; i < 3; ++i)
+    if (!projector_(c.CanvasToWorldPoint(corners[i]), px[i])) return;
+  const float seen = std::max(glm::length(px[1] - px[0]) / size.x, glm::length(px[2] - px[0]) / size.y);
+  const float ppu = std::clamp(std::ceil(seen * 8.f) / 8.f, 0.125f, std::max(c.pixelsPerUnit, 0.125f));
+  texW = std::max(1, static_cast<int>(std::ceil(size.x * ppu)));
+  texH = std::max(1, static_cast<int>(std::ceil(size.y * ppu)));
 }
 
 GameObject* UISystem::HitCanvas(const UICanvasPass& pass, Vec2 p) const {

@@ -90,6 +90,7 @@ class UISystem : public System {
   World& world_;
   TextProvider* text_ = nullptr;
   int screenW_ = 1080, screenH_ = 1920;
+  void SeenResolution(const Canvas& c, int& texW, int& texH) const;
   Projector projector_;
   UITree tree_;
   UIBatcher batcher_;

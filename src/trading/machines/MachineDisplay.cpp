@@ -28,6 +28,7 @@ Image::Shadow Glow(Color c, float blur, float spread) { return Image::Shadow{c, 
 void MachineDisplay::Build(GameObject* machine, float height, Color greenText, TradeMachineModel& m) {
   eng::Canvas* canvas = ui::MakeWorldCanvas(machine->world(), "ChartScreen", look::kScreenDesign,
                                             look::kScreenPixelsPerUnit, look::kScreenSize, machine);
+  canvas->matchScreenResolution = true;
   canvas->transform().localPosition = eng::Vec3(0, height, look::kScreenZ);
   // Opaque, so the renderer draws the screen's quad as a solid surface.
   canvas->background = look::kDefaultScreen;

@@ -31,10 +31,10 @@ inline constexpr Vec2 kScreenSize{0.56f, 0.3584f};
 inline constexpr float kScreenZ = -0.08f;
 // Design units of every chart screen canvas (kScreenSize at 1000 / 0.56 units per metre).
 inline constexpr Vec2 kScreenDesign{1000.f, 640.f};
-// Texels per design unit of a chart screen. The screen is redrawn every frame the chart or the
-// tax meter moves, so its texture is kept small for software rasterisers (550 x 352 texels);
-// raise it towards 1 for crisper text where the screen spans a 1080-pixel-wide display.
-inline constexpr float kScreenPixelsPerUnit = 0.55f;
+// Most texels per design unit of a chart screen. The screen is redrawn every frame the chart or
+// the tax meter moves, so its texture follows the size it is seen at (Canvas::
+// matchScreenResolution): about 550 x 352 on a 540-wide window, up to 1000 x 640 on a phone.
+inline constexpr float kScreenPixelsPerUnit = 1.f;
 
 // Buttons: the enabled looks, and the duller looks of a button that cannot be pressed.
 inline constexpr Color kBuyGreen = Color::Hex(0x2ECC71), kSellRed = Color::Hex(0xE74C3C);

@@ -246,3 +246,27 @@ TEST_F(UIBatchBuild, WorldCanvasesGetTheirOwnBatchAndQuad) {
             wc->gameObject()->transform.GetChild(0)->gameObject()->GetComponent<Image>());
   EXPECT_EQ(ui->RaycastWorldCanvas(wc, {10, 10}), nullptr);
 }
+
+// A world canvas that follows its on-screen size: its texture is as many texels as the quad
+// covers pixels (in eighths of a texel per unit, never above its own resolution), while the
+// batch keeps the canvas's own pixel space.
+TEST_F(UIBatchBuild, WorldCanvasTextureFollowsItsSizeOnScreen) {
+  Canvas* wc = ui::MakeWorldCanvas(world, "Screen", {800, 400}, 1.f, {1.6f, 0.8f});
+  wc->matchScreenResolution = true;
+  Panel("Pixel", {0, 0}, {100, 100}, wc->gameObject());
+  struct Case {
+    float pixelsPerMetre;  // how big the projector shows the quad (500 units a metre)
+    int texW, texH;
+  };
+  for (const Case& c : {Case{100, 200, 100}, Case{230, 400, 200}, Case{2000, 800, 400}, Case{1, 100, 50}}) {
+    ui->SetWorldProjector([&](Vec3 p, Vec2& px) {
+      px = Vec2(p.x, p.y) * c.pixelsPerMetre;
+      return true;
+    });
+    Collect();
+    ASSERT_EQ(frame.worldCanvases.size(), 1u);
+    EXPECT_EQ(frame.worldCanvases[0].texW, c.texW) << c.pixelsPerMetre;
+    EXPECT_EQ(frame.worldCanvases[0].texH, c.texH) << c.pixelsPerMetre;
+    EXPECT_EQ(frame.worldCanvases[0].batch.targetW, 800);
+  }
+}
