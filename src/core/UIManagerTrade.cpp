@@ -94,7 +94,6 @@ void UIManager::Sell() {
     gameOver = true;
     if (machine) machine->TradeComplete();
   }
-  machine = TradeLevel::current;  // settling never removes the controller, but stay safe
   if (machine) machine->RemoveRedline();
   FillImage();
   if (haptics) haptics->HapticButtonClick();

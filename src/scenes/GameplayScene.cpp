@@ -45,21 +45,22 @@ std::vector<T> Vec(const std::array<T, N>& a) {
   return std::vector<T>(a.begin(), a.end());
 }
 
+template <class Script>
+void AddPressScript(GameObject* button, int index) {
+  button->AddComponent<Script>()->index = index;
+}
+
 // The press script the model's buttons are built for.
 void AddPress(GameObject* button, PressStyle style, int index) {
   switch (style) {
     case PressStyle::ClickScript:
-      button->AddComponent<ClickScript>()->index = index;
-      break;
+      return AddPressScript<ClickScript>(button, index);
     case PressStyle::ClickScriptTM2:
-      button->AddComponent<ClickScriptTM2>()->index = index;
-      break;
+      return AddPressScript<ClickScriptTM2>(button, index);
     case PressStyle::ClickScriptTM2a:
-      button->AddComponent<ClickScriptTM2a>()->index = index;
-      break;
+      return AddPressScript<ClickScriptTM2a>(button, index);
     case PressStyle::ClickScriptTM3:
-      button->AddComponent<ClickScriptTM3>()->index = index;
-      break;
+      return AddPressScript<ClickScriptTM3>(button, index);
   }
 }
 
