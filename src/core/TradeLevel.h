@@ -46,6 +46,10 @@ class TradeLevel {
   virtual void FinishGame(bool success) {}
   // Gives, selects and shows the next machine model (levels 25, 50, 75, 100).
   virtual void UpgradeMachine() {}
+  // The camera shows the new machine in the showroom while the upgrade pop-up is open, and
+  // goes back to the start view when it closes.
+  virtual void MoveToUpgradeMachinePosition() {}
+  virtual void LeaveUpgradeMachinePosition() {}
 
   // The controller of the current gameplay scene, or null.
   static TradeLevel* current;

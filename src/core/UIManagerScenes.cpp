@@ -152,6 +152,11 @@ void UIManager::SetupGameplayScene() {
   CheckTradeMachineUpgrade();
   FillDayBar();
   TurnUIOn();
+  if (popUpOn) {
+    // The new machine is shown off in the showroom; the start menu comes back with the camera.
+    Show(ui.menus[static_cast<int>(MenuSelect::start)], false);
+    if (TradeLevel::current) TradeLevel::current->MoveToUpgradeMachinePosition();
+  }
   if (level == 1) {
     if (TradeLevel::current) TradeLevel::current->ShowTutorial(true);
     for (auto* b : ui.otherButtons) Show(b, false);

@@ -134,6 +134,8 @@ void UIManager::SetTradeUpgradePopupOn() {
 void UIManager::CloseUpgradePopUp() {
   popUpOn = false;
   Show(ui.tradeUpgradePopup, false);
+  if (menuSelect == MenuSelect::start) Show(ui.menus[static_cast<int>(MenuSelect::start)], true);
+  if (TradeLevel::current) TradeLevel::current->LeaveUpgradeMachinePosition();
 }
 
 void UIManager::TaxStop() {

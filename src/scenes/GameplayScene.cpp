@@ -191,6 +191,8 @@ void BuildGameplayScene(World& w) {
   rig->tradePositions = Vec(kMachineViews.tradePositions);
   rig->fovIndexes = Vec(kMachineViews.fovIndexes);
   rig->fovOriginal = Vec(kMachineViews.fovOriginal);
+  rig->startPosition = office.deskCameraPose.position;
+  rig->startEuler = office.deskCameraPose.eulerAngles;
 
   int64_t chosen = Prefs().GetInt("charselected", 0);
   if (chosen < 0 || chosen > 10) {
@@ -219,6 +221,8 @@ void BuildGameplayScene(World& w) {
   gm->confettiDesk = fx.confettiDesk;
   gm->confettiAtm = fx.confettiAtm;
   gm->purchaseConfetties.assign(fx.purchaseConfetties.begin(), fx.purchaseConfetties.end());
+  gm->showroom = office.showroom;
+  gm->showroomPoint = office.showroomPoint;
 
   gm->tutorial = BuildTutorial(w);
 

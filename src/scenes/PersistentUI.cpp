@@ -248,7 +248,10 @@ void BuildGameplayMenu(GameObject* menu, GameObject* root, const ShapeMetrics& m
   hint->gameObject()->SetActive(false);
   w.taxStopText = hint->gameObject();
 
-  GameObject* panel = Window(root, "tradeUpgradePopup", {900, 640}, "New Machine!");
+  // A sheet at the bottom, so the camera's view of the new machine above it stays clear.
+  GameObject* panel = Window(root, "tradeUpgradePopup", {900, 600}, "New Machine!");
+  Place::At(ui::kBottom, {0, m.bottom + 60}, {900, 600}).ApplyTo(*panel->GetComponent<RectTransform>());
+  panel->parent()->FindChild("Dim")->GetComponent<Image>()->color = Color(0, 0, 0, 0.2f);
   w.tradeUpgradePopup = panel->parent();
   w.tradeUpgradeText = ui::MakeText(panel, "tradeUpgradeText", Place::At(ui::kCenter, {0, 30}, {780, 200}),
                                     "", {.size = 60, .color = theme::kGain, .bold = true, .wrap = true});

@@ -20,6 +20,7 @@
 #include "trading/cues/TutorialScript.h"
 #include "trading/level/ExchangeScript.h"
 #include "trading/level/TaxPayScript.h"
+#include "trading/machines/TradeMachineBuilder.h"
 #include "trading/rig/CameraScript.h"
 
 namespace tt {
@@ -293,7 +294,20 @@ void GameManager::UpgradeMachine() {
 }
 
 void GameManager::MoveToUpgradeMachinePosition() {
+  if (showroom && showroomPoint) {
+    if (showpiece) world().Destroy(showpiece);
+    const int32_t limit = TradeMachineBuilder::TradeLimit(activeMachine);
+    showpiece = TradeMachineBuilder::BuildShowpiece(world(), activeMachine, showroomPoint,
+                                                    "LIMIT $" + AbbrevationUtility::AbbreviateNumber(limit));
+    showroom->SetActive(true);
+  }
   if (cameraScript) cameraScript->MoveToMachineUpgradePosition();
+}
+
+void GameManager::LeaveUpgradeMachinePosition() {
+  if (cameraScript) cameraScript->MoveToStartPosition();
+  // Hidden once the camera has turned away from it.
+  if (showroom) Invoke("HideShowroom", 1.f, [this] { showroom->SetActive(false); });
 }
 
 void GameManager::CelebrateNewPurchases() {

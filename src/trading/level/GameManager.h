@@ -79,6 +79,8 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   eng::ParticleSystem* confettiDesk = nullptr;
   eng::ParticleSystem* confettiAtm = nullptr;
   std::vector<eng::ParticleSystem*> purchaseConfetties;
+  eng::GameObject* showroom = nullptr;       // the plinth the upgrade view frames (starts hidden)
+  eng::GameObject* showroomPoint = nullptr;  // where the new machine's display copy stands
   eng::Color disabledGreen = eng::Color::Hex(0x6F9C80), disabledRed = eng::Color::Hex(0xA07A76);
 
   // State of the level.
@@ -88,6 +90,7 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   int32_t charIndex = 0;
   int32_t maxTradeAmount = 50000;
   int32_t activeMachine = 0;
+  eng::GameObject* showpiece = nullptr;  // built on the first upgrade view
   eng::Color greenStart = eng::Color::Hex(0x2ECC71), redStart = eng::Color::Hex(0xE74C3C);
 
   // Copied from the active machine.
@@ -109,7 +112,9 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   void FinishGame(bool success) override;
   void TaxStopButton() override;
   void UpgradeMachine() override;
-  void MoveToUpgradeMachinePosition();
+  // Puts a display copy of the active machine in the showroom and frames it.
+  void MoveToUpgradeMachinePosition() override;
+  void LeaveUpgradeMachinePosition() override;
   void CelebrateNewPurchases();
   void ToggleConfetti(bool on) override;
   void ShowTutorial(bool on) override;

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/scene3d/BoxCollider.h"
+#include "engine/ui/UIBuilder.h"
 #include "trading/machines/MachineBodies.h"
 #include "trading/machines/MachineButtonRig.h"
 #include "trading/machines/MachineDisplay.h"
+#include "trading/machines/MachineLook.h"
 
 namespace tt {
 namespace {
@@ -65,6 +68,29 @@ std::vector<TradeMachineModel> TradeMachineBuilder::BuildAll(eng::World& world, 
   std::vector<TradeMachineModel> all;
   for (int i = 0; i < kModels; ++i) all.push_back(Build(world, i, parent));
   return all;
+}
+
+eng::GameObject* TradeMachineBuilder::BuildShowpiece(eng::World& world, int model, eng::GameObject* parent,
+                                                     const std::string& caption) {
+  model = std::clamp(model, 0, kModels - 1);
+  const ModelInfo& info = Info(model);
+  eng::GameObject* machine = world.Create("Showpiece" + std::to_string(model), parent);
+  MachineBody body = info.body(machine);
+  for (const MachineButtonParts& b : {MachineButtonRig::Build(body.buySurface, info.style, body.buy),
+                                      MachineButtonRig::Build(body.sellSurface, info.style, body.sell)}) {
+    b.object->name = "ShowpieceButton";  // not a button the player or a script can press
+    if (auto* collider = b.object->GetComponent<eng::BoxCollider>()) b.object->RemoveComponent(collider);
+  }
+  const float height = MachineBodies::kScreenHeight[model];
+  eng::GameObject* screen =
+      BodyKit::StaticScreen(machine, "ShowpieceScreen", eng::Vec3(0, height, look::kScreenZ),
+                            look::kScreenSize, look::kScreenDesign, look::kDefaultScreen);
+  eng::ui::MakeText(screen, "NewLabel", eng::ui::Place::TopBand(170, 70, 40), "NEW",
+                    look::Bold(150, look::kGold));
+  auto style = look::Bold(96, info.greenText);
+  style.bestFit = true;
+  eng::ui::MakeText(screen, "Caption", eng::ui::Place::Fill(60, 60, 260, 90), caption, style);
+  return machine;
 }
 
 }  // namespace tt

@@ -11,6 +11,7 @@
 // lower (camYDelta), so the camera views of MachineViews frame each of them. Their buttons move
 // as the press script named by pressStyle moves them:
 //   model 0 ClickScript, 1 ClickScriptTM2, 2 ClickScriptTM2a, 3 ClickScriptTM3, 4 ClickScriptTM2a.
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -28,6 +29,10 @@ class TradeMachineBuilder {
   // model where it will stand.
   static TradeMachineModel Build(eng::World& world, int model, eng::GameObject* parent);
   static std::vector<TradeMachineModel> BuildAll(eng::World& world, eng::GameObject* parent);
+  // A display copy of a model for the office's showroom: its body and buttons, which take no
+  // taps, and `caption` lit up on its chart screen. Front towards -z like the working models.
+  static eng::GameObject* BuildShowpiece(eng::World& world, int model, eng::GameObject* parent,
+                                         const std::string& caption);
 
   static const char* ModelName(int model);
   static PressStyle StyleOf(int model);

@@ -20,10 +20,13 @@ struct View {
 };
 constexpr View kEndOfLevelView{{3.575f, 5.536f, 0}, {18.912f, -122.9f, 0}};
 constexpr View kExchangeView{{7.988f, 5.36f, -2.215f}, {11.3f, 90.f, 0}};
+constexpr View kUpgradeView{{8.17f, 1.99f, -16.52f}, {11.3f, -22.89f, 0}};
 // Metres, along the ground: from the end-of-level camera to the office's centre point between
 // the character and the machine, and from the exchange camera to the cash machine.
 constexpr float kDeskViewDistance = 3.3f;
 constexpr float kCashMachineDistance = 1.5f;
+// From the upgrade camera to the showroom plinth, metres along the ground, and its height.
+constexpr float kShowroomDistance = 2.1f, kPlinthHeight = 0.06f;
 // Degrees the start view looks less steeply down than the end-of-level view.
 constexpr float kStartViewTilt = 8;
 // The machine camera looks slightly down (its fixed pitch) from this far, metres.
@@ -137,6 +140,24 @@ OfficeBuilder::Office OfficeBuilder::Build(eng::World& w, GameObject* parent) {
   onFloor.y = 0;
   o.cashMachinePoint = P::Group(w, "CashMachinePoint", o.root, onFloor);
   o.cashMachinePoint->transform.SetRotation(parentTurn * eng::EulerDeg(Vec3(0, exchangeYaw, 0)));
+
+  // The showroom plinth where the upgrade view looks, turned like that view.
+  Vec3 show = Vec3(kUpgradeView.position.x, 0, kUpgradeView.position.z) +
+              Ahead(kUpgradeView.euler.y) * (kShowroomDistance * kScale);
+  if (parent) show = parent->transform.TransformPoint(show);
+  Vec3 showLocal = o.root->transform.InverseTransformPoint(show);
+  showLocal.y = 0;
+  o.showroom = P::Group(w, "Showroom", o.root, showLocal);
+  o.showroom->transform.SetRotation(parentTurn * eng::EulerDeg(Vec3(0, kUpgradeView.euler.y, 0)));
+  const auto disc = eng::Primitives::Cylinder(32);
+  P::Part(w, "Plinth", o.showroom, disc, Color::Hex(0x2B3245), Vec3(0, kPlinthHeight / 2, 0),
+          Vec3(0.86f, kPlinthHeight, 0.86f));
+  P::Part(w, "Rim", o.showroom, disc, Color::Hex(0xFFC83D), Vec3(0, kPlinthHeight - 0.01f, 0),
+          Vec3(0.89f, 0.02f, 0.89f));
+  P::Part(w, "Top", o.showroom, disc, Color::Hex(0x3A4560), Vec3(0, kPlinthHeight + 0.002f, 0),
+          Vec3(0.8f, 0.004f, 0.8f));
+  o.showroomPoint = P::Group(w, "ShowroomPoint", o.showroom, Vec3(0, kPlinthHeight + 0.004f, 0));
+  o.showroom->SetActive(false);
 
   // A soft sun from above and behind the desk camera; a strong ambient keeps the faces turned
   // away from it (the machines' fronts) bright enough.

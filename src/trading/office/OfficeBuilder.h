@@ -47,6 +47,10 @@ class OfficeBuilder {
     // On the floor near the room's front wall, where the exchange view looks: the cash machine
     // stands here with its front (-z) towards that view.
     eng::GameObject* cashMachinePoint = nullptr;  // "CashMachinePoint"
+    // A round showroom plinth in the room's corner, where the machine-upgrade view looks; built
+    // inactive. A model parented to its point stands on the plinth facing that view.
+    eng::GameObject* showroom = nullptr;       // "Showroom"
+    eng::GameObject* showroomPoint = nullptr;  // "ShowroomPoint", on the plinth's top
     // The whole desk with the character, for the start menu: from the spot of the camera rig's
     // end-of-level view, tilted up a little so the menu's top rows and play button leave the
     // desk and the character free. The field of view is a suggestion.

@@ -78,6 +78,8 @@ void CameraScript::MoveToMachineUpgradePosition() {
   Play({kUpgradePosition, false, 0, kUpgradeEuler, 0, 1, nullptr});
 }
 
+void CameraScript::MoveToStartPosition() { Play({startPosition, false, 0, startEuler, 0, 1, nullptr}); }
+
 void CameraScript::TradeScreenReady() {
   if (UIManager::instance) UIManager::instance->TradeScreenReady();
   CameraMoveFinished();

@@ -51,6 +51,8 @@ class CameraScript : public eng::Component {
   int32_t aspectindex = 0;
   // The active machine's height offset (0, camYDelta, 0), added to the bid and trade views.
   eng::Vec3 machineOffset{0.f};
+  // Where the camera rests while the start menu is up (scene content).
+  eng::Vec3 startPosition{0.f}, startEuler{0.f};
 
   void Start() override;
   void OnDestroy() override;
@@ -61,6 +63,8 @@ class CameraScript : public eng::Component {
   void MoveToExchangePosition();  // the cash machine; then CameraMoveFinished
   void MoveToEndGamePosition();
   void MoveToMachineUpgradePosition();
+  // Back to the start menu's view (1 s, in-out sine), field of view unchanged.
+  void MoveToStartPosition();
   // Buy and sell presses count from now on, then as CameraMoveFinished.
   void TradeScreenReady();
   // The game core shows the gameplay menu.

@@ -21,6 +21,7 @@ using test::kScreens;
 using test::Screen;
 
 const Vec3 kExchangePosition{7.988f, 5.36f, -2.215f}, kExchangeEuler{11.3f, -270, 0};
+const Vec3 kUpgradePosition{8.17f, 1.99f, -16.52f}, kUpgradeEuler{11.3f, -22.89f, 0};
 constexpr float kExchangeFov = 63.5f;
 
 class MachineViewsTest : public ::testing::Test {
@@ -119,6 +120,28 @@ TEST_F(MachineViewsTest, ExchangeViewFramesTheCashMachineOnEveryShape) {
     for (GameObject* part : {atm.card, atm.slot->gameObject(), atm.dispenser, atm.exchangeButton})
       EXPECT_TRUE(probe->OnScreen(part->transform.position(), 0.05f)) << part->name;
     EXPECT_EQ(Pressed(atm.exchangeButton), atm.exchangeButton);
+  }
+}
+
+// The upgrade view (at the start menu's field of view) shows the new machine's display copy on
+// the showroom plinth whole, its screen above the pop-up sheet at the bottom of the picture.
+TEST_F(MachineViewsTest, UpgradeViewFramesTheNewMachineInTheShowroom) {
+  office.showroom->SetActive(true);
+  for (int model = 1; model < TradeMachineBuilder::kModels; ++model) {
+    GameObject* piece = TradeMachineBuilder::BuildShowpiece(world, model, office.showroomPoint, "LIMIT");
+    const auto* screen = piece->FindChild("ShowpieceScreen")->GetComponent<eng::Canvas>();
+    for (const Screen& s : kScreens) {
+      SCOPED_TRACE(std::to_string(model) + " on " + std::to_string(s.w) + "x" + std::to_string(s.h));
+      probe->Aim(kUpgradePosition, kUpgradeEuler, kMachineViews.fovOriginal[size_t(s.shape)], s);
+      for (const Vec3& corner : test::Corners(screen)) EXPECT_TRUE(probe->OnScreen(corner, 0.03f));
+      const Frame f = FrameOf(screen);
+      EXPECT_GT(f.width, 0.35f);
+      EXPECT_GT(f.top, 0.15f) << "clear of the balance bars";
+      EXPECT_LT(f.bottom, 0.56f) << "above the pop-up";
+      const float x = probe->Seen(piece->transform.position()).x / float(s.w);
+      EXPECT_NEAR(x, 0.5f, 0.05f) << "in the middle";
+    }
+    world.Destroy(piece);
   }
 }
 
