@@ -17,9 +17,23 @@ WorldCanvasDraw& FrameData::AddWorldCanvas() {
   return d;
 }
 
+DynamicDraw& FrameData::AddDynamic() {
+  if (spareDynamic.empty()) return dynamic.emplace_back();
+  DynamicDraw& d = dynamic.emplace_back(std::move(spareDynamic.back()));  // emptied by Clear
+  spareDynamic.pop_back();
+  d.emission = 1;
+  d.blend = BlendMode::Alpha;
+  return d;
+}
+
 void FrameData::Clear() {
   has3D = false;
   meshes.clear();
+  for (DynamicDraw& d : dynamic) {
+    d.vertices.clear();
+    d.indices.clear();
+    spareDynamic.push_back(std::move(d));
+  }
   dynamic.clear();
   for (WorldCanvasDraw& c : worldCanvases) {
     c.batch.Clear();

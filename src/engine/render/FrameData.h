@@ -114,6 +114,9 @@ struct FrameData {
   LightData light;
   std::vector<MeshDraw> meshes;
   std::vector<DynamicDraw> dynamic;
+  // The same for the dynamic entries: use AddDynamic to add one.
+  std::vector<DynamicDraw> spareDynamic;
+  DynamicDraw& AddDynamic();
   std::vector<WorldCanvasDraw> worldCanvases;
   // Last frames' canvas entries, emptied but keeping their storage, so that once the sizes
   // settle a frame allocates nothing for them. Use AddWorldCanvas to add one.

@@ -71,8 +71,7 @@ void LineRenderer::Collect(FrameData& frame) {
   if (positions.size() < 2 || !isActiveAndEnabled()) return;
   Vec3 eye = transform().position() - kForward * 10.f;  // no camera: seen from -z
   if (Camera* cam = Camera::main()) eye = cam->transform().position();
-  frame.dynamic.emplace_back();
-  BuildDraw(frame.dynamic.back(), eye);
+  BuildDraw(frame.AddDynamic(), eye);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Growth.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/scene3d/Camera.h"
@@ -149,8 +150,8 @@ void ParticleSystem::BuildDraw(DynamicDraw& out, const Vec3& right, const Vec3& 
   const bool local = simulationSpace == ParticleSpace::Local;
   const Mat4 m = local ? transform().WorldMatrix() : Mat4(1.f);
   const bool confetti = renderMode == ParticleRender::Confetti;
-  out.vertices.reserve(out.vertices.size() + particles_.size() * (confetti ? 8 : 4));
-  out.indices.reserve(out.indices.size() + particles_.size() * (confetti ? 12 : 6));
+  ReserveMore(out.vertices, particles_.size() * (confetti ? 8 : 4));
+  ReserveMore(out.indices, particles_.size() * (confetti ? 12 : 6));
   auto quad = [&out](const Vec3& c, const Vec3& r, const Vec3& u, const Vec3& n, uint32_t col) {
     // Bottom-left, top-left, top-right, bottom-right: clockwise seen from where n points.
     auto base = static_cast<uint32_t>(out.vertices.size());
@@ -186,8 +187,7 @@ void ParticleSystem::Collect(FrameData& frame) {
     up = t.up();
     forward = t.forward();
   }
-  frame.dynamic.emplace_back();
-  BuildDraw(frame.dynamic.back(), right, up, forward);
+  BuildDraw(frame.AddDynamic(), right, up, forward);
 }
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Growth.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIGeometry.h"
 #include "engine/ui/UITree.h"
@@ -60,7 +61,7 @@ void UIBatcher::Build(const UITree& tree, const UICanvasPass& pass, TextProvider
     });
   }
 
-  out.indices.reserve(out.indices.size() + scratch_.size());
+  ReserveMore(out.indices, scratch_.size());
   int lastClip = -2;  // never merge into another canvas's last command
   for (uint32_t k : order_) {
     const Element& e = elements_[k];

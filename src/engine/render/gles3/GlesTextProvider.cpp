@@ -102,7 +102,8 @@ void GlesTextProvider::Drop(TextureId id) {
 }
 
 void GlesTextProvider::EndFrame() {
-  std::vector<std::pair<uint64_t, TextureId>> byAge;
+  std::vector<std::pair<uint64_t, TextureId>>& byAge = byAge_;  // kept, so a frame allocates nothing
+  byAge.clear();
   for (const auto& [id, img] : images_) {
     if (frame_ - img.lastFrame >= kIdleFrames)
       byAge.emplace_back(0, id);  // idle: dropped below whatever the memory

@@ -63,6 +63,7 @@ class GlesTextProvider final : public TextProvider {
   std::unordered_map<TextureId, Image> images_;
   TextureId nextId_ = 1;
   uint64_t frame_ = 1;
+  std::vector<std::pair<uint64_t, TextureId>> byAge_;  // EndFrame's scratch list
   size_t bytes_ = 0;
   bool gpu_ = true;
   std::vector<uint8_t> scratch_;
