@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchTempDir.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PrefStore.h"
 
@@ -13,14 +14,11 @@ namespace {
 
 void BM_PrefsWriteCommit(benchmark::State& state) {
   namespace fs = std::filesystem;
-  std::string tmpl = (fs::temp_directory_path() / "bench-prefs-XXXXXX").string();
-  std::vector<char> buf(tmpl.begin(), tmpl.end());
-  buf.push_back('\0');
-  if (!::mkdtemp(buf.data())) {
+  const std::string dir = tt::bench::MakeTempDir("bench-prefs");
+  if (dir.empty()) {
     state.SkipWithError("mkdtemp failed");
     return;
   }
-  const std::string dir = buf.data();
   eng::Log::SetQuiet(true);
   {
     eng::PrefStore store;

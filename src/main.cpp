@@ -38,6 +38,15 @@ int main(int argc, char** argv) {
                                tt::g_language = v;
                                return true;
                              }});
+  app.commandLine().AddFlag({.name = "--ads",
+                             .takesValue = true,
+                             .valueName = "MODE",
+                             .help = "how rewarded videos behave: available, unavailable, abandon or fail",
+                             .onSeen = [](const std::string& v, std::string& err) {
+                               if (tt::ParseAdsMode(v, tt::g_adsMode)) return true;
+                               err = "expected available, unavailable, abandon or fail";
+                               return false;
+                             }});
   app.commandLine().AddFlag({.name = "--autoplay",
                              .takesValue = true,
                              .valueName = "N",

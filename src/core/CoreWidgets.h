@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/WealthHooks.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -43,6 +44,29 @@ struct CoreWidgets {
   eng::GameObject* taxStopText = nullptr;  // hint over the tax meter's stop button
   eng::GameObject* fillBar = nullptr;      // bars of the trade view the scene can switch
   eng::GameObject* bidBar = nullptr;
+  // The result window, shown with the win and the lose menu.
+  eng::GameObject* resultWindow = nullptr;
+  eng::Text* completedFailed = nullptr;  // headline
+  eng::Image* bandImage = nullptr;       // banner, coloured by bandColors[0] (win) or [1] (loss)
+  std::array<eng::Color, 2> bandColors{eng::Color::Hex(0x2ECC71), eng::Color::Hex(0xE74C3C)};
+  eng::Text* resultDayText = nullptr;  // "Day N" of the level just played
+  eng::Text* tradeProfitText = nullptr;
+  eng::Text* biddingAmountText = nullptr;
+  eng::Text* taxExchangeHeaderText = nullptr;
+  eng::Text* taxAmount = nullptr;
+  eng::Text* totalProfitText = nullptr;
+  eng::GameObject* continueButtonObject = nullptr;
+  eng::Text* continueButtonText = nullptr;
+  eng::GameObject* rewardButtonWin = nullptr;
+  eng::GameObject* rewardButtonLose = nullptr;
+  eng::Text* rewardButtonLoseText = nullptr;
+  // The start menu's free-money offer.
+  eng::GameObject* getFreeMoney = nullptr;
+  eng::Text* freeMoneyText = nullptr;
+  // The flying bills of every payout, which end on the money pill.
+  MoneyEffect* moneyCollectScript = nullptr;
+  // Welcome back.
+  eng::Text* welcomBitcoinAmount = nullptr;
   // Windows of later parts of the game, hidden by the core when it says so.
   eng::GameObject* welcomeBackScreen = nullptr;
   eng::GameObject* rentWindow = nullptr;

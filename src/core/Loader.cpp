@@ -1,5 +1,6 @@
 #include "core/Loader.h"
 
+#include "core/AdManager.h"
 #include "core/GamePrefs.h"
 #include "core/Scenes.h"
 #include "core/UIManager.h"
@@ -60,7 +61,7 @@ void Loader::StartLoadingGame() {
 
 void Loader::OnKestrixReadyEvent() {
   if (UIManager::instance) UIManager::instance->ToggleClickBlockerOff();
-  // The ad layer starts here once it is part of the build.
+  if (AdManager::instance) AdManager::instance->StartLoadingAds();
 }
 
 }  // namespace tt

@@ -51,6 +51,17 @@ class TradeLevel {
   virtual void MoveToUpgradeMachinePosition() {}
   virtual void LeaveUpgradeMachinePosition() {}
 
+  // --- what the result window reads ---
+  // The level's kind at its end, in the controller's order of states.
+  enum class Phase { Bid = 0, Trade = 1, Tax = 2, Exchange = 3, Bitcoin = 4 };
+  virtual Phase CurrentPhase() const { return Phase::Trade; }
+  virtual int64_t BiddingAmount() const { return 0; }
+  // The tax of a tax level (negative), the gain or loss of an exchange level.
+  virtual int64_t TaxPayedAmount() const { return 0; }
+  virtual int64_t ExchangeBalance() const { return 0; }
+  // The all-in video of the bid phase was watched (true) or not.
+  virtual void AllInAdResult(bool watched) {}
+
   // The controller of the current gameplay scene, or null.
   static TradeLevel* current;
 };

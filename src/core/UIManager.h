@@ -4,6 +4,7 @@
 // widgets and every scene change. Lives on the persistent canvas of the start-up scene.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "core/CoreWidgets.h"
@@ -18,6 +19,24 @@ class UIManager : public eng::Component {
  public:
   static UIManager* instance;
   static constexpr const char* _SAVEDTIME = "savedTime";
+
+  // The rewarded-video placements of the game, in the ad layer's order.
+  enum class RewardedAds : int32_t {
+    LevelComplete = 0,
+    Booster,
+    UnlockGift,
+    LevelFail,
+    RepeatMini,
+    WelcomeBack,
+    StoreCoins,
+    AllIn,
+    BtcPriceIncrease,
+    RentIncrease,
+    SkipBonusLevel,
+    BonusTriple,
+  };
+  // The placement name the ad layer is asked for; null for a value outside the table.
+  static const char* PlacementName(RewardedAds type);
 
   // Persistent progress (re-read from the store on every scene load).
   int32_t level = 0;
@@ -160,6 +179,42 @@ class UIManager : public eng::Component {
   // The new-purchase flags were celebrated.
   void CleanNewPurchases();
 
+  // --- results, payouts, free money and welcome back (UIManagerResults.cpp) ---
+  void ResultWindow(bool success);
+  void ShowContinueButtonDelayed();
+  // Pure red below zero, pure green otherwise.
+  static void ChangeTextColor(eng::Text* text, int64_t amount);
+  void NextLevel();
+  void NextLevelRV();
+  void GetFailMoneySuccess();
+  void ContinueAfterLevelFailReward();
+  void AddEarnings();
+  void ShowMoneyCountingAfterRV();
+  void UpdateTotalMoneyText();
+  void CollectMoneyEffectWithMoney();
+  void CollectMoneyEffect();
+  void CollectMoneyEffectGift();
+  void CollectMoneyEffectBitcoin();
+  void Restart();
+  void ShowGiftWindow();
+  void ClosedGiftWindow();
+  int64_t CalculateFreeMoney();
+  void ShowFreeMoneyRewardButton(bool show);
+  // The ad layer says whether a video is available.
+  void ToggleRewardedButtons(bool state) { ShowFreeMoneyRewardButton(state); }
+  void GetFreeMoneySuccess();
+  void ReturnToGame();
+  void CloseWelcomeScreen();
+  void CloseWelcomeScreenWithDouble();
+  void OnApplicationPause(bool paused) override;
+
+  // --- rewarded videos and events ---
+  void ShowRewarded(RewardedAds type);
+  void SendProgressionEvent(bool success);
+  void LogAchieveLevelEvent(int32_t lvl);
+  void AFLevelAchieved(int32_t lvl);
+  void LogPurchaseEvent(const std::string& product) {}
+
   void Awake() override;
   void Update() override;
   void OnDestroy() override;
@@ -169,6 +224,7 @@ class UIManager : public eng::Component {
   void SetupGameplayScene();
   void LoadScene();
   eng::Routine LaunchReviewAtLevel3();
+  void CloseWelcome(double multiplier);
   bool duplicate_ = false;
 };
 

@@ -1,25 +1,22 @@
 // Scene changes, menus, level progression and the week.
 #include <algorithm>
+#include <optional>
 
 #include "core/GamePrefs.h"
 #include "core/HapticsManager.h"
 #include "core/Phrases.h"
 #include "core/TradeLevel.h"
 #include "core/UIManager.h"
+#include "core/UIManagerParts.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "services/Services.h"
 
 namespace tt {
-namespace {
-void Show(eng::GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
-void Click(HapticsManager* h) {
-  if (h) h->HapticButtonClick();
-}
-}  // namespace
+using uim::Click;
+using uim::Show;
 
 // --- fades ---
 
@@ -140,6 +137,7 @@ void UIManager::OnSceneLoaded(int buildIndex) {
 }
 
 void UIManager::SetupGameplayScene() {
+  if (freeMoneyRewardAmount == 0) freeMoneyRewardAmount = CalculateFreeMoney();
   Show(ui.rentWindow, false);
   ToggleBtcBar(true);
   clickedNextLevel = false;
@@ -161,6 +159,8 @@ void UIManager::SetupGameplayScene() {
     if (TradeLevel::current) TradeLevel::current->ShowTutorial(true);
     for (auto* b : ui.otherButtons) Show(b, false);
   }
+  ShowFreeMoneyRewardButton(true);
+  if (!returnedToGame) ReturnToGame();
   if (!popUpOn && Prefs().GetInt("review", 0) == 0) {
     if (level == 2) {
       eng::Log::Info("Request Review");
@@ -178,6 +178,7 @@ void UIManager::ToggleMenu(MenuSelect m) {
   menuSelect = m;
   for (auto* menu : ui.menus) Show(menu, false);
   Show(ui.menus[static_cast<int>(m)], true);
+  Show(ui.resultWindow, m == MenuSelect::endWin || m == MenuSelect::endLose);
   UpdateMenu(m);
 }
 
@@ -195,13 +196,16 @@ void UIManager::UpdateMenu(MenuSelect m) {
       ShowMoneyBar();
       break;
     case MenuSelect::endWin:
+      ResultWindow(true);
       if (ui.levelText) Show(ui.levelText->gameObject(), true);
+      LogAchieveLevelEvent(level);
       level += 1;
       SaveGameInfo();
       eng::Log::Info("Level Increased");
       weekDay = weekDay % 6 + 1;
       break;
     case MenuSelect::endLose:
+      ResultWindow(false);
       if (ui.levelText) Show(ui.levelText->gameObject(), true);
       break;
   }
@@ -247,6 +251,7 @@ void UIManager::PlayGame() {
   tradeStarted = true;
   Click(haptics);
   TurnUIOff();
+  ShowFreeMoneyRewardButton(false);
   ToggleBtcBar(false);
   moneyAtStart = longMoney;
   if (!bonus) {
@@ -258,9 +263,13 @@ void UIManager::PlayGame() {
     bonusScenePlaying = true;
     SelectScene(static_cast<int>(BonusSceneFor(level)));
   }
+  Services::analytics().ProgressionEvent(IAnalytics::Progression::Start, "Level" + std::to_string(level),
+                                         std::nullopt);
 }
 
 void UIManager::IncreaseLevel() {
+  LogAchieveLevelEvent(level);
+  AFLevelAchieved(level);
   level += 1;
   eng::Log::Info("Level Increased");
   weekDay = weekDay % 6 + 1;

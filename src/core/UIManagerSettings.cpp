@@ -5,14 +5,13 @@
 #include "core/HapticsManager.h"
 #include "core/Phrases.h"
 #include "core/UIManager.h"
+#include "core/UIManagerParts.h"
 #include "engine/core/Log.h"
 #include "services/Services.h"
 
 namespace tt {
+using uim::Show;
 namespace {
-void Show(eng::GameObject* g, bool on) {
-  if (g) g->SetActive(on);
-}
 std::string VibrationLabel(bool on) {
   return on ? Phrase("VibrationOn", "Vibration On") : Phrase("VibrationOff", "Vibration Off");
 }
@@ -22,7 +21,8 @@ void UIManager::OpenSettings() {
   Show(ui.settingObject, true);
   popUpOn = true;
   SetDataSettingsButton();
-  if (ui.hapticSettingText) ui.hapticSettingText->text = VibrationLabel(haptics && haptics->GetHapticsActive());
+  if (ui.hapticSettingText)
+    ui.hapticSettingText->text = VibrationLabel(haptics && haptics->GetHapticsActive());
 }
 
 void UIManager::CloseSettings() {

@@ -7,6 +7,7 @@
 #include "core/HapticsManager.h"
 #include "core/TradeLevel.h"
 #include "core/UIManager.h"
+#include "core/UIManagerParts.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -14,13 +15,8 @@
 #include "engine/ui/Text.h"
 
 namespace tt {
-namespace {
-std::string Abbrev(int64_t v) { return AbbrevationUtility::AbbreviateNumber(static_cast<double>(v)); }
-
-void Show(eng::GameObject* o, bool on) {
-  if (o) o->SetActive(on);
-}
-}  // namespace
+using uim::Abbrev;
+using uim::Show;
 
 void UIManager::SetTargetProfit() {
   TradeLevel* machine = TradeLevel::current;
@@ -149,6 +145,7 @@ void UIManager::BidBarOff(bool state) { Show(ui.bidBar, state); }
 
 void UIManager::EndGame(bool success) {
   eng::Log::Info("level {} {}", level, success ? "completed" : "failed");
+  SendProgressionEvent(success);
   Invoke("FinishGame", 1.f, [this, success] { success ? FinishWithSuccess() : FinishWithFail(); });
 }
 

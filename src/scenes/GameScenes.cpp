@@ -9,12 +9,14 @@
 
 namespace tt {
 
-std::string g_language;    // --lang, set by main before the app starts
-int g_autoplayLevels = 0;  // --autoplay
+std::string g_language;                  // --lang, set by main before the app starts
+int g_autoplayLevels = 0;                // --autoplay
+AdsMode g_adsMode = AdsMode::Available;  // --ads
 
 void SetupGame(eng::App& app) {
   InstallPrefs(&app.prefs());
-  Services::InstallLocal({.assetDir = "", .language = g_language});
+  Services::InstallLocal(
+      {.assetDir = "", .language = g_language, .dataDir = app.dataDir(), .adsMode = g_adsMode});
   eng::World& w = app.world();
   auto reg = [&w](Scenes s, eng::World::SceneBuilder b) {
     w.RegisterScene(static_cast<int>(s), std::string(SceneName(s)), std::move(b));

@@ -2,6 +2,8 @@
 // Registers every scene of the game with the app and loads the start-up scene.
 #include <string>
 
+#include "services/AdsMode.h"
+
 namespace eng {
 class App;
 }
@@ -12,6 +14,7 @@ namespace tt {
 extern std::string g_language;
 // Levels the autoplay bot plays before quitting (--autoplay N; 0: nobody plays for the player).
 extern int g_autoplayLevels;
+extern AdsMode g_adsMode;
 void SetupGame(eng::App& app);
 
 }  // namespace tt

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/AdButtonActivator.h"
 #include "core/GamePrefs.h"
 #include "core/Theme.h"
 #include "core/UIManager.h"
@@ -35,6 +36,7 @@
 #include "trading/office/OfficeBuilder.h"
 #include "trading/rig/CameraScript.h"
 #include "wealth/characters/CharacterFigure.h"
+#include "wealth/mining/BitcoinManager.h"
 
 namespace tt {
 namespace {
@@ -97,6 +99,8 @@ TradeMachine WireMachine(const TradeMachineModel& m, GameManager* gm) {
   bid->allInRv = m.allInRv;
   bid->allInNoRv = m.allInNoRv;
   bid->allInButton = m.allInButton;
+  bid->allInActivator = m.allInButton->gameObject()->AddComponent<AdButtonActivator>();
+  bid->allInActivator->SetEnabled(false);
   for (int i = 0; i < 3; ++i)
     m.bidButtons[static_cast<size_t>(i)]->AddListener([bid, i] { bid->ChooseBid(i); });
 
@@ -225,6 +229,9 @@ void BuildGameplayScene(World& w) {
   gm->showroomPoint = office.showroomPoint;
 
   gm->tutorial = BuildTutorial(w);
+
+  // The mining clock the welcome-back screen reads.
+  w.Create("BitcoinManager")->AddComponent<BitcoinManager>();
 
   auto* clock = office.wallClock->AddComponent<ClockScript>();
   clock->minuteArm = office.minuteHand;

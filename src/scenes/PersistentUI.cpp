@@ -1,6 +1,8 @@
 #include "scenes/PersistentUI.h"
 
+#include "core/AdButtonActivator.h"
 #include "core/ButtonShineMover.h"
+#include "core/Phrases.h"
 #include "core/Scenes.h"
 #include "core/Theme.h"
 #include "core/UIManager.h"
@@ -8,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UIBuilder.h"
+#include "wealth/effects/MoneyCollectScript.h"
 
 namespace tt {
 namespace {
@@ -138,6 +141,22 @@ void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, Core
   mover->duration = 1.2f;
   w.playButton = play->gameObject();
 
+  // The free-money offer on the left: a video for a sum of money, shown while one is available.
+  Button* free = RoundButton(menu, "getFreeMoney", Place::At(ui::kLeft, {40, 160}, {170, 170}), "$",
+                             theme::kGold, [um] { um->ShowRewarded(UIManager::RewardedAds::StoreCoins); });
+  Image* badge = ui::MakeCircle(free->gameObject(), "VideoBadge",
+                                Place::At(ui::kTopRight, {14, 14}, {70, 70}), theme::kLoss);
+  ui::MakeText(badge->gameObject(), "Play", Place::Fill(5, 0, 0, 0), "\u25B6",
+               {.size = 30, .color = Color::White(), .bold = true});
+  Image* amount = ui::MakePanel(free->gameObject(), "FreeMoneyChip",
+                                Place::At(ui::kBottom, {0, -70}, {230, 66}), theme::kPillDark, 33);
+  w.freeMoneyText =
+      ui::MakeText(amount->gameObject(), "freeMoneyText", Place::Fill(12, 12, 0, 0), "$0",
+                   {.size = 40, .color = theme::kGold, .bold = true, .bestFit = true, .minSize = 24});
+  free->gameObject()->AddComponent<AdButtonActivator>();
+  w.getFreeMoney = free->gameObject();
+  w.getFreeMoney->SetActive(false);
+
   // Side buttons: shown only where what they open is part of the build.
   struct Side {
     const char* name;
@@ -259,6 +278,128 @@ void BuildGameplayMenu(GameObject* menu, GameObject* root, const ShapeMetrics& m
              theme::kPrimary, [um] { um->CloseUpgradePopUp(); });
 }
 
+// A wide raised button whose label says a video is behind it: the play badge, and the
+// activator that greys it while no video is available.
+Button* VideoButton(GameObject* parent, const char* name, const Place& p, const std::string& label,
+                    Color face, std::function<void()> onClick, Text** labelOut = nullptr) {
+  Button* b = WideButton(parent, name, p, "", face, std::move(onClick));
+  Image* badge =
+      ui::MakeCircle(b->gameObject(), "VideoBadge",
+                     Place::At(ui::kLeft, {26, 5}, {p.size.y - 50, p.size.y - 50}), Color(1, 1, 1, 0.95f));
+  ui::MakeText(badge->gameObject(), "Play", Place::Fill(6, 0, 0, 0), "\u25B6",
+               {.size = p.size.y * 0.36f, .color = face, .bold = true});
+  Text* t = ui::LabelOf(b);
+  t->text = label;
+  t->gameObject()->GetComponent<RectTransform>()->SetInsets(p.size.y - 10, 24, 0, 0);
+  if (labelOut) *labelOut = t;
+  b->gameObject()->AddComponent<AdButtonActivator>();
+  return b;
+}
+
+// One line of the result window: a caption on the left, the amount on a dark chip on the right
+// (the amounts turn pure green or red, which reads on dark).
+Text* ResultRow(GameObject* panel, const char* name, float y, const std::string& caption,
+                Text** captionOut = nullptr) {
+  Text* c =
+      ui::MakeText(panel, std::string(name) + "Caption", Place::At(ui::kTop, {-200, y}, {440, 90}), caption,
+                   {.size = 48,
+                    .color = theme::kTextDark,
+                    .bold = true,
+                    .align = TextAnchor::MiddleLeft,
+                    .bestFit = true,
+                    .minSize = 30});
+  if (captionOut) *captionOut = c;
+  Image* chip = ui::MakePanel(panel, std::string(name) + "Chip", Place::At(ui::kTop, {210, y}, {340, 96}),
+                              theme::kPillDark, 48);
+  return ui::MakeText(chip->gameObject(), name, Place::Fill(20, 20, 0, 0), "$0",
+                      {.size = 54, .color = Color(0, 1, 0, 1), .bold = true, .bestFit = true, .minSize = 30});
+}
+
+// The result window of a level, shown with the win and the lose menu.
+void BuildResultWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
+  RectTransform* win = ui::MakeNode(root, "resultWindow", Place::Fill());
+  w.resultWindow = win->gameObject();
+  Image* dim = ui::MakePanel(w.resultWindow, "Dim", Place::Fill(), Color(0, 0, 0, 0.45f));
+  dim->raycastTarget = true;
+  Image* panel =
+      ui::MakePanel(w.resultWindow, "ResultPanel", Place::Center({940, 1200}, {0, -40}), theme::kPanel, 44);
+  panel->shadow = theme::kPanelShadow;
+  GameObject* p = panel->gameObject();
+  // The banner across the top, wider than the card, with the headline.
+  w.bandImage = ui::MakePanel(p, "bandImage", Place::At(ui::kTop, {0, 70}, {1000, 200}), w.bandColors[0], 40);
+  w.bandImage->shadow = theme::kSoftShadow;
+  w.completedFailed =
+      ui::MakeText(w.bandImage->gameObject(), "completedFailed", Place::Fill(40, 40, 10, 10), "COMPLETED!",
+                   {.size = 92,
+                    .color = Color::White(),
+                    .bold = true,
+                    .bestFit = true,
+                    .minSize = 40,
+                    .shadowColor = Color(0, 0, 0, 0.25f),
+                    .shadowOffset = {0, -5}});
+  w.resultDayText = ui::MakeText(p, "resultDayText", Place::At(ui::kTop, {0, -150}, {600, 80}), "Day 1",
+                                 {.size = 56, .color = Color::Hex(0x7A8699), .bold = true});
+  w.tradeProfitText = ResultRow(p, "tradeProfitText", -250, Phrase("TradeProfit", "Trade Profit"));
+  w.biddingAmountText = ResultRow(p, "biddingAmountText", -370, Phrase("Amount", "Amount"));
+  w.taxAmount = ResultRow(p, "taxAmount", -490, "", &w.taxExchangeHeaderText);
+  w.taxExchangeHeaderText->gameObject()->name = "taxExchangeHeaderText";
+  ui::MakePanel(p, "Rule", Place::At(ui::kTop, {0, -590}, {800, 6}), Color::Hex(0xE3E7EE), 3);
+  ui::MakeText(p, "TotalCaption", Place::At(ui::kTop, {-200, -640}, {440, 110}), Phrase("Total", "TOTAL"),
+               {.size = 64, .color = theme::kTextDark, .bold = true, .align = TextAnchor::MiddleLeft});
+  Image* totalChip =
+      ui::MakePanel(p, "TotalChip", Place::At(ui::kTop, {210, -640}, {340, 120}), theme::kPillDark, 60);
+  w.totalProfitText =
+      ui::MakeText(totalChip->gameObject(), "totalProfitText", Place::Fill(20, 20, 0, 0), "$0",
+                   {.size = 70, .color = Color(0, 1, 0, 1), .bold = true, .bestFit = true, .minSize = 34});
+  w.rewardButtonWin =
+      VideoButton(p, "rewardButtonWin", Place::At(ui::kBottom, {0, 210}, {760, 170}), "GET x1.3",
+                  theme::kBitcoin, [um] { um->ShowRewarded(UIManager::RewardedAds::LevelComplete); })
+          ->gameObject();
+  w.rewardButtonLose =
+      VideoButton(
+          p, "rewardButtonLose", Place::At(ui::kBottom, {0, 210}, {760, 170}), "Get $0", theme::kBitcoin,
+          [um] { um->ShowRewarded(UIManager::RewardedAds::LevelFail); }, &w.rewardButtonLoseText)
+          ->gameObject();
+  w.rewardButtonLoseText->gameObject()->name = "rewardButtonLoseText";
+  Button* next = WideButton(p, "continueButtonObject", Place::At(ui::kBottom, {0, 50}, {560, 130}),
+                            "Next Day", theme::kSecondary, [um] { um->NextLevel(); });
+  w.continueButtonObject = next->gameObject();
+  w.continueButtonText = ui::LabelOf(next);
+  w.continueButtonText->gameObject()->name = "continueButtonText";
+  w.resultWindow->SetActive(false);
+}
+
+// The welcome-back screen: what the mining farm made while the game was away.
+void BuildWelcomeBack(GameObject* root, UIManager* um, CoreWidgets& w) {
+  GameObject* panel = Window(root, "welcomeBackScreen", {900, 900}, "Welcome Back!");
+  w.welcomeBackScreen = panel->parent();
+  ui::MakeText(panel, "WelcomeLine", Place::At(ui::kTop, {0, -200}, {780, 130}),
+               Phrase("WelcomeBackText", "Your mining farm kept working while you were away:"),
+               {.size = 44, .color = theme::kTextDark, .wrap = true});
+  Image* chip =
+      ui::MakePanel(panel, "BtcChip", Place::At(ui::kTop, {0, -370}, {620, 150}), theme::kPillDark, 75);
+  Image* coin =
+      ui::MakeCircle(chip->gameObject(), "Icon", Place::At(ui::kLeft, {14, 0}, {122, 122}), theme::kBitcoin);
+  ui::MakeText(coin->gameObject(), "Glyph", Place::Fill(), "B",
+               {.size = 70, .color = theme::kPillDark, .bold = true});
+  w.welcomBitcoinAmount =
+      ui::MakeText(chip->gameObject(), "welcomBitcoinAmount", Place::Fill(150, 30, 0, 0), "+0.00 Btc",
+                   {.size = 66, .color = theme::kBitcoin, .bold = true, .bestFit = true, .minSize = 30});
+  VideoButton(panel, "WelcomeDoubleButton", Place::At(ui::kBottom, {0, 210}, {700, 160}), "COLLECT x2",
+              theme::kBitcoin, [um] { um->ShowRewarded(UIManager::RewardedAds::WelcomeBack); });
+  WideButton(panel, "CloseWelcomeScreen", Place::At(ui::kBottom, {0, 50}, {560, 130}), "Collect",
+             theme::kSecondary, [um] { um->CloseWelcomeScreen(); });
+}
+
+// The flying bills of every payout: they burst out at the middle of the screen and end on the
+// money pill's coin.
+void BuildMoneyEffect(GameObject* root, CoreWidgets& w) {
+  RectTransform* node = ui::MakeNode(root, "MoneyCollect", Place::Center({10, 10}, {0, 120}));
+  auto* fx = node->gameObject()->AddComponent<MoneyCollectScript>();
+  fx->sprites = {Color::Hex(0x5FBF6A), Color::Hex(0x6CCB8F), Color::Hex(0x4FAE5C)};
+  fx->target = w.myMoneyBar ? w.myMoneyBar->FindChild("Icon") : nullptr;
+  w.moneyCollectScript = fx;
+}
 }  // namespace
 
 CoreWidgets BuildPersistentLayout(GameObject* canvasRoot, int shape, UIManager* um) {
@@ -282,8 +423,11 @@ CoreWidgets BuildPersistentLayout(GameObject* canvasRoot, int shape, UIManager* 
   RoundButton(w.menus[0], "SettingsButton", Place::At(ui::kTopRight, {-36, -m.top}, {130, 130}), "\u2699",
               theme::kSecondary, [um] { um->OpenSettings(); });
   BuildGameplayMenu(w.menus[1], r, m, um, w);
+  BuildResultWindow(r, um, w);
+  BuildWelcomeBack(r, um, w);
   BuildSettings(r, um, w);
   BuildRating(r, um, w);
+  BuildMoneyEffect(r, w);
 
   // Above everything: the click blocker until the publisher is ready, and the fader.
   Image* blocker = ui::MakePanel(r, "clickBlocker", Place::Fill(), Color::Clear());

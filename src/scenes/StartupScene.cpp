@@ -1,4 +1,5 @@
 // Scene 0: the persistent objects of the whole run, the layout roots and the loader.
+#include "core/AdManager.h"
 #include "core/HapticsManager.h"
 #include "core/Loader.h"
 #include "core/Theme.h"
@@ -15,6 +16,7 @@ void BuildStartupScene(eng::World& w) {
   using namespace eng;
   // Haptics first: the game core picks its instance up when it wakes.
   w.Create("HapticsManager")->AddComponent<HapticsManager>();
+  w.Create("AdManager")->AddComponent<AdManager>();
 
   Canvas* canvas = ui::MakeCanvas(w, "UIManager", 10);
   auto* um = canvas->gameObject()->AddComponent<UIManager>();

@@ -1,8 +1,12 @@
 #include "services/Services.h"
 
 #include "engine/platform/Device.h"
+#include "services/AdsRecorder.h"
+#include "services/AnalyticsFile.h"
+#include "services/AnalyticsRecorder.h"
 #include "services/BrowserRecorder.h"
 #include "services/HapticsRecorder.h"
+#include "services/LocalAds.h"
 #include "services/LocalBrowser.h"
 #include "services/LocalHaptics.h"
 #include "services/LocalPublisher.h"
@@ -22,6 +26,8 @@ struct Registry {
   std::unique_ptr<IPublisher> publisher;
   std::unique_ptr<IReview> review;
   std::unique_ptr<IBrowser> browser;
+  std::unique_ptr<IAds> ads;
+  std::unique_ptr<IAnalytics> analytics;
 };
 
 Registry& Installed() {
@@ -32,6 +38,8 @@ Registry& Installed() {
     fresh.publisher = std::make_unique<PublisherRecorder>();
     fresh.review = std::make_unique<ReviewRecorder>();
     fresh.browser = std::make_unique<BrowserRecorder>();
+    fresh.ads = std::make_unique<AdsRecorder>();
+    fresh.analytics = std::make_unique<AnalyticsRecorder>();
     return fresh;
   }();
   return r;
@@ -44,12 +52,16 @@ IHaptics& Services::haptics() { return *Installed().haptics; }
 IPublisher& Services::publisher() { return *Installed().publisher; }
 IReview& Services::review() { return *Installed().review; }
 IBrowser& Services::browser() { return *Installed().browser; }
+IAds& Services::ads() { return *Installed().ads; }
+IAnalytics& Services::analytics() { return *Installed().analytics; }
 
 void Services::Install(std::unique_ptr<ILocalization> s) { Installed().loc = std::move(s); }
 void Services::Install(std::unique_ptr<IHaptics> s) { Installed().haptics = std::move(s); }
 void Services::Install(std::unique_ptr<IPublisher> s) { Installed().publisher = std::move(s); }
 void Services::Install(std::unique_ptr<IReview> s) { Installed().review = std::move(s); }
 void Services::Install(std::unique_ptr<IBrowser> s) { Installed().browser = std::move(s); }
+void Services::Install(std::unique_ptr<IAds> s) { Installed().ads = std::move(s); }
+void Services::Install(std::unique_ptr<IAnalytics> s) { Installed().analytics = std::move(s); }
 
 void Services::InstallLocal(const LocalOptions& options) {
   const std::string assets = options.assetDir.empty() ? ServiceConfig::DefaultAssetDir() : options.assetDir;
@@ -60,7 +72,12 @@ void Services::InstallLocal(const LocalOptions& options) {
   Install(std::make_unique<LocalPublisher>(ServiceConfig::Load(assets + "/config.json").privacyPolicyUrl));
   Install(std::make_unique<LocalReview>());
   Install(std::make_unique<LocalBrowser>());
+  Install(std::make_unique<LocalAds>(options.adsMode));
+  Install(
+      std::make_unique<AnalyticsFile>(options.dataDir.empty() ? "" : options.dataDir + "/analytics.jsonl"));
 }
+
+void Services::InstallLocal() { InstallLocal(LocalOptions{}); }
 
 Services::Recorders Services::InstallRecorders() {
   auto loc = std::make_unique<LocalizationRecorder>();
@@ -68,12 +85,17 @@ Services::Recorders Services::InstallRecorders() {
   auto publisher = std::make_unique<PublisherRecorder>();
   auto review = std::make_unique<ReviewRecorder>();
   auto browser = std::make_unique<BrowserRecorder>();
-  Recorders r{loc.get(), haptics.get(), publisher.get(), review.get(), browser.get()};
+  auto ads = std::make_unique<AdsRecorder>();
+  auto analytics = std::make_unique<AnalyticsRecorder>();
+  Recorders r{loc.get(),     haptics.get(), publisher.get(), review.get(),
+              browser.get(), ads.get(),     analytics.get()};
   Install(std::move(loc));
   Install(std::move(haptics));
   Install(std::move(publisher));
   Install(std::move(review));
   Install(std::move(browser));
+  Install(std::move(ads));
+  Install(std::move(analytics));
   return r;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/AdManager.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -85,7 +86,8 @@ void AutoplayBot::Report(bool won) {
     }
   }
   eng::Log::Info("autoplay: level {} {}, {}", level, won ? "won" : "lost", detail);
-  std::printf("AUTOPLAY level=%d result=%s %s\n", level, won ? "won" : "lost", detail.c_str());
+  std::printf("AUTOPLAY level=%d result=%s %s money=$%lld\n", level, won ? "won" : "lost", detail.c_str(),
+              static_cast<long long>(um->longMoney));
   std::fflush(stdout);
   ++decided;
 }
@@ -96,16 +98,18 @@ void AutoplayBot::Update() {
   UIManager* um = UIManager::instance;
   if (!um) return;
 
-  // A decided level: report once, then quit when enough were played (the result window that
-  // would go on to the next level is not part of this build yet).
+  // A decided level: report once; after the last one, quit as soon as its payout is made and
+  // the next level's start menu is up.
   const int menu = static_cast<int>(um->menuSelect);
   if (menu != menuSeen_) {
     menuSeen_ = menu;
-    if (um->menuSelect == MenuSelect::endWin || um->menuSelect == MenuSelect::endLose) {
+    if (um->menuSelect == MenuSelect::endWin || um->menuSelect == MenuSelect::endLose)
       Report(um->menuSelect == MenuSelect::endWin);
-      if (decided >= levels && quit) quit();
-    }
+    else if (um->menuSelect == MenuSelect::start && decided >= levels && quit)
+      quit();
   }
+  // A video plays itself out; nothing to tap meanwhile.
+  if (AdManager::instance && AdManager::instance->IsShowing()) return;
   if (cooldown_ > 0 || hold_ == Hold::Card) {
     if (hold_ == Hold::Card) {
       auto* atm = GameManager::instance ? GameManager::instance->exchangeScript : nullptr;
@@ -120,14 +124,27 @@ void AutoplayBot::Update() {
   GameManager* gm = GameManager::instance;
   if (!gm || um->currentScene != Scenes::Gameplay) return;
   if (um->popUpOn && TapWidget("CloseUpgradePopUp")) return;
+  // Now and then a video: every third level's result, the welcome back, the free money.
+  const bool video = AdManager::instance && AdManager::instance->CheckReadiness();
+  const bool watch = video && decided % 3 == 0;
+  if (um->popUpOn && TapWidget(watch ? "WelcomeDoubleButton" : "CloseWelcomeScreen")) return;
+  if (um->menuSelect == MenuSelect::endWin || um->menuSelect == MenuSelect::endLose) {
+    if (um->clickedNextLevel) return;
+    const bool won = um->menuSelect == MenuSelect::endWin;
+    if (watch && TapWidget(won ? "rewardButtonWin" : "rewardButtonLose")) return;
+    TapWidget("continueButtonObject");
+    return;
+  }
   if (um->menuSelect == MenuSelect::start) {
+    if (watch && decided % 2 == 1 && TapWidget("getFreeMoney")) return;
     if (!um->tradeStarted) TapWidget("PlayButton");
     return;
   }
   if (um->menuSelect != MenuSelect::gameplay) return;
   switch (gm->gameState) {
     case GameState::Bid:
-      TapWidget("BidHalf");
+      // All in behind a video now and then (the choice's video look takes the tap).
+      if (!(watch && um->level >= 8 && TapWidget("AllInRv"))) TapWidget("BidHalf");
       break;
     case GameState::Trade:
       Trade();

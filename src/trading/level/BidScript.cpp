@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/AbbrevationUtility.h"
+#include "core/AdButtonActivator.h"
 #include "core/HapticsManager.h"
 #include "core/Phrases.h"
 #include "core/UIManager.h"
@@ -24,9 +25,9 @@ void BidScript::OnEnable() {
   const bool video = Level() >= 8;
   if (allInRv) allInRv->SetActive(video);
   if (allInNoRv) allInNoRv->SetActive(!video);
-  // The video choice is clickable only while a video is available; this build has no video
-  // service yet, so from level 8 it stays unclickable.
-  if (allInButton) allInButton->interactable = !video;
+  // From level 8 the activator keeps the choice clickable only while a video is available.
+  if (allInActivator) allInActivator->SetEnabled(video);
+  if (allInButton && !video) allInButton->interactable = true;
 }
 
 void BidScript::SetTexts() {
@@ -59,8 +60,8 @@ void BidScript::ChooseBid(int index) {
   }
   gm->SetBidBeforeAd(static_cast<int64_t>(std::ceil(m)));
   if (haptics) haptics->HapticButtonClick();
-  // The trade begins only when the video was watched; without a video the bid screen stays.
-  eng::Log::Info("the all-in bid needs a rewarded video, which this build does not have");
+  // The trade begins only when the video was watched (AllInAdResult); else the bid screen stays.
+  if (UIManager::instance) UIManager::instance->ShowRewarded(UIManager::RewardedAds::AllIn);
 }
 
 }  // namespace tt

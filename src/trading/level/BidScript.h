@@ -13,6 +13,8 @@ class Text;
 
 namespace tt {
 
+class AdButtonActivator;
+
 class BidScript : public eng::Component {
  public:
   float bidAmount = 0;
@@ -21,6 +23,7 @@ class BidScript : public eng::Component {
   eng::GameObject* allInRv = nullptr;
   eng::GameObject* allInNoRv = nullptr;
   eng::Button* allInButton = nullptr;
+  AdButtonActivator* allInActivator = nullptr;  // on the all-in choice, enabled from level 8
   int64_t money = 0, maxMoney = 0;
 
   void SetTexts();

@@ -187,7 +187,8 @@ void GameManager::BidComplete(int64_t bid) {
 }
 
 void GameManager::AllInAdResult(bool state) {
-  if (!state) return;
+  // A reward that arrives after the bid screen has gone starts nothing.
+  if (!state || gameState != GameState::Bid) return;
   biddingAmount = bidToSetAfterAd;
   ChangeState(GameState::Trade);
   if (Core() && Core()->haptics) Core()->haptics->HapticButtonClick();

@@ -103,7 +103,11 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   void LateStartTrade();
   void BidComplete(int64_t bid);
   void SetBidBeforeAd(int64_t amount) { bidToSetAfterAd = amount; }
-  void AllInAdResult(bool state);
+  void AllInAdResult(bool state) override;
+  Phase CurrentPhase() const override { return static_cast<Phase>(gameState); }
+  int64_t BiddingAmount() const override { return biddingAmount; }
+  int64_t TaxPayedAmount() const override { return taxPayedAmount; }
+  int64_t ExchangeBalance() const override { return exchangeBalance; }
   void TaxComplete(int64_t amount, int64_t taxAmount);
   void ExchangeComplete(int64_t amount, int64_t balance);
   void ResetExchangeReward();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AdButtonActivator.h"
 #include "core/GamePrefs.h"
 #include "core/UIManager.h"
 #include "engine/core/Log.h"
@@ -223,11 +224,13 @@ TEST_F(Level, BidOffersSharesOfWhatTheMachineAccepts) {
   bid->ChooseBid(0);
   EXPECT_EQ(gm->biddingAmount, 26) << "a quarter of 101, rounded up";
 
-  // From level 8 the all-in choice needs a video: without one it stays unclickable and the
-  // bid screen stays.
+  // From level 8 the all-in choice needs a video: without one it turns unclickable on the
+  // next frame and the bid screen stays.
+  bid->allInActivator = bid->allInButton->gameObject()->AddComponent<AdButtonActivator>();
   um->level = 8;
   um->longMoney = 1000;
   gm->ChangeState(GameState::Bid);
+  Frames(1);
   EXPECT_FALSE(bid->allInButton->interactable);
   EXPECT_TRUE(bid->allInRv->activeSelf());
   bid->ChooseBid(2);

@@ -1,0 +1,7 @@
+#include "core/WealthHooks.h"
+
+namespace tt {
+
+MiningClock* MiningClock::current = nullptr;
+
+}  // namespace tt
