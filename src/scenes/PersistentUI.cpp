@@ -319,8 +319,10 @@ Text* ResultRow(GameObject* panel, const char* name, float y, const std::string&
 void BuildResultWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
   RectTransform* win = ui::MakeNode(root, "resultWindow", Place::Fill());
   w.resultWindow = win->gameObject();
-  Image* dim = ui::MakePanel(w.resultWindow, "Dim", Place::Fill(), Color(0, 0, 0, 0.45f));
-  dim->raycastTarget = true;
+  // Modal, but without a dim: the celebration in the office stays in full colour around the card
+  // (and a full-screen blend over the moving scene would cost a frame's worth on slow GPUs).
+  Image* blocker = ui::MakePanel(w.resultWindow, "Blocker", Place::Fill(), Color::Clear());
+  blocker->raycastTarget = true;
   Image* panel =
       ui::MakePanel(w.resultWindow, "ResultPanel", Place::Center({940, 1200}, {0, -40}), theme::kPanel, 44);
   panel->shadow = theme::kPanelShadow;

@@ -53,7 +53,7 @@ void Image::Populate(UIGeometry& geo, const GraphicContext& ctx) {
 
   if (fillMethod != FillMethod::None) {
     const float amount = std::clamp(fillAmount, 0.f, 1.f);
-    if (amount <= 0) return;
+    if (amount <= 0 || (bottom.a <= 0 && top.a <= 0)) return;
     Rect area = box;
     if (fillMethod == FillMethod::Horizontal) {
       area.w = box.w * amount;
@@ -92,7 +92,9 @@ void Image::Populate(UIGeometry& geo, const GraphicContext& ctx) {
     UIShape e{Rect{box.x, box.y - edge.height, box.w, box.h}, radius, kEdgeSoftness};
     geo.ShapeQuad(e.box, e, edge.color, edge.color);
   }
-  geo.ShapeQuad(box, body, bottom, top);
+  // A clear body (a hit area, a faded-out fader) draws nothing: over moving content it would
+  // otherwise blend its whole area every frame for no pixel.
+  if (bottom.a > 0 || top.a > 0) geo.ShapeQuad(box, body, bottom, top);
 }
 
 void Image::PopulateRadial(UIGeometry& geo, const Rect& box, float radius, float soft, Color bottom,

@@ -73,15 +73,12 @@ eng::GameObject* MoneyCollectScript::MakeBill() {
   const eng::Color face =
       sprites.empty() ? eng::Color::Hex(0x5FBF6A)
                       : sprites[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(sprites.size())))];
+  // Three shapes per bill: 25 of them fly over the screen at every payout.
   eng::Image* bill =
       ui::MakePanel(gameObject(), "Bill", ui::Place::Center(billSize), eng::Color::Hex(0x2F7D3A), 10);
-  bill->shadow = eng::Image::Shadow{eng::Color(0, 0, 0, 0.25f), {0.f, -4.f}, 8, 0};
   ui::MakePanel(bill->gameObject(), "Face", ui::Place::Fill(6, 6, 6, 6), face, 6);
-  eng::Image* seal =
-      ui::MakeCircle(bill->gameObject(), "Seal", ui::Place::Center({billSize.y * 0.62f, billSize.y * 0.62f}),
-                     eng::Color::Hex(0xE9F7E6));
-  ui::MakeText(seal->gameObject(), "Sign", ui::Place::Fill(), "$",
-               {.size = billSize.y * 0.46f, .color = eng::Color::Hex(0x2F7D3A), .bold = true});
+  ui::MakeText(bill->gameObject(), "Sign", ui::Place::Fill(), "$",
+               {.size = billSize.y * 0.55f, .color = eng::Color::Hex(0xE9F7E6), .bold = true});
   return bill->gameObject();
 }
 

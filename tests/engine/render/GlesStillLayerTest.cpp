@@ -55,29 +55,37 @@ int DifferingPixels(const Shot& a, const Shot& b) {
 }
 }  // namespace
 
-// Frames that start from the still layer show what drawing everything shows: moving parts stay
+// Frames that start from the still layer (and, once the panel over the mover has stood still
+// long enough, from the overlay layer too) show what drawing everything shows: moving parts stay
 // behind still glass and under still panels, and a label moving over a still panel stays on top.
 TEST_F(GlesStill, LayerGivesThePictureOfAFullDraw) {
   auto draw = [this](const FrameData& f) { return Draw(f); };
   Fresh(*this, Scene(0), draw);  // start from a known history
+  constexpr int kFrames = 60, kCompared = 6;
   std::vector<Shot> withLayer;
   const uint64_t framesBefore = renderer().stillFrames(), capturesBefore = renderer().stillCaptures();
-  for (int i = 0; i < 6; ++i) withLayer.push_back(Draw(Scene(i)));
-  EXPECT_GE(renderer().stillFrames() - framesBefore, 4u) << "the still layer was not used";
+  const uint64_t overlaysBefore = renderer().overlayFrames();
+  for (int i = 0; i < kFrames; ++i) {
+    Shot shot = Draw(Scene(i % 12));
+    if (i >= kFrames - kCompared) withLayer.push_back(std::move(shot));
+  }
+  EXPECT_GE(renderer().stillFrames() - framesBefore, 40u) << "the still layer was not used";
   EXPECT_LE(renderer().stillCaptures() - capturesBefore, 2u) << "an unchanged still part was captured again";
-  for (int i = 0; i < 6; ++i) {
+  EXPECT_GE(renderer().overlayFrames() - overlaysBefore, uint64_t(kCompared)) << "the overlay was not used";
+  EXPECT_LE(renderer().overlayCaptures(), 2u);
+  for (int i = 0; i < kCompared; ++i) {
     SCOPED_TRACE(i);
-    const Shot fresh = Fresh(*this, Scene(i), draw);
+    const Shot fresh = Fresh(*this, Scene((kFrames - kCompared + i) % 12), draw);
     EXPECT_LE(DifferingPixels(withLayer[size_t(i)], fresh), 40);  // a few edge pixels round the other way
   }
   // The mover really passes behind the glass and under the dark panel in those pictures.
+  const Shot first = Draw(Scene(0)), last = Draw(Scene(5));
   auto [gx, gy] = Project(Scene(0).camera, Vec3(0.3f, 0.4f, 0.2f));
   int underPanel = 0, underGlass = 0;
   for (int y = 380; y < 500; ++y)
-    for (int x = 190; x < 370; ++x) underPanel += MaxDiff(withLayer[0].at(x, y), withLayer[5].at(x, y)) > 10;
+    for (int x = 190; x < 370; ++x) underPanel += MaxDiff(first.at(x, y), last.at(x, y)) > 10;
   for (int y = gy - 30; y < gy + 30; ++y)
-    for (int x = gx - 30; x < gx + 30; ++x)
-      underGlass += MaxDiff(withLayer[0].at(x, y), withLayer[5].at(x, y)) > 10;
+    for (int x = gx - 30; x < gx + 30; ++x) underGlass += MaxDiff(first.at(x, y), last.at(x, y)) > 10;
   EXPECT_GT(underPanel, 500);
   EXPECT_GT(underGlass, 500);
 }

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -64,15 +65,48 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
 
   // What stood still since the last frame goes into (or comes from) the still layer.
   live_.clear();
-  size_t steady = 0, meshes = 0, stillCmds = 0, cmds = 0;
+  size_t steady = 0, meshes = 0;
   Hasher key;
   key.Add(has3D);
   key.Add(c);
-  if (has3D) key.Add(meshes_->Prepare(frame, w, h, canvasTextures_, canvasVersions_, live_, steady, meshes));
-  key.Add(ui_->Prepare(frame.screenUI, w, h, textures, live_, stillCmds, cmds));
-  const size_t still = steady + stillCmds, all = meshes + cmds;
+  uint64_t meshKey = 0;
+  if (has3D)
+    key.Add(meshKey = meshes_->Prepare(frame, w, h, canvasTextures_, canvasVersions_, live_, steady, meshes));
+  const size_t liveMeshes = live_.size();
+  const GlesUiPass::Layers ui = ui_->Prepare(frame.screenUI, w, h, textures, live_);
+  key.Add(ui.stillKey);
+  const size_t stillCmds = ui.still, cmds = ui.total;
+  // Widgets in the overlay cost one textured quad, not a draw of their own.
+  const size_t still = steady + stillCmds + ui.overlay, all = meshes + cmds;
   // Worth a full-screen copy only when most of the picture stands still.
   GlesStillLayer::Mode mode = still_.Decide(key.h, w, h, still > 0 && still * 2 >= all);
+  // Still widgets over moving 3D: drawn into their own layer first, then laid over the scene.
+  GLuint overlay = 0;
+  const LayerMode overlayMode = overlay_.Decide(ui.overlayKey, w, h, ui.overlay > 0);
+  if (overlayMode == LayerMode::Capture && overlay_.BeginCapture(w, h)) {
+    ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::Overlay);
+    overlay_.EndCapture(ui.overlayKey);
+    glViewport(0, 0, w, h);
+  }
+  if (overlayMode != LayerMode::Off) overlay = overlay_.texture();
+  if (stats_ && frameCount_ % 60 == 0) {
+    float area[2] = {0, 0};
+    for (size_t i = 0; i < live_.size(); ++i) {
+      const ScreenRect& r = live_[i];
+      area[i >= liveMeshes] += std::max(0.f, std::min(r.x1, float(w)) - std::max(r.x0, 0.f)) *
+                               std::max(0.f, std::min(r.y1, float(h)) - std::max(r.y0, 0.f));
+    }
+    for (size_t i = liveMeshes; i < live_.size(); ++i)
+      if ((live_[i].x1 - live_[i].x0) * (live_[i].y1 - live_[i].y0) > 0.2f * float(w * h))
+        Log::Info("render: big live ui rect {} {} {} {}", live_[i].x0, live_[i].y0, live_[i].x1, live_[i].y1);
+    Log::Info("render: live area (screens) meshes {:.2f}, ui {:.2f}", area[0] / float(w * h),
+              area[1] / float(w * h));
+    Log::Info(
+        "render: mode {} still {}/{} (meshes {}/{}, ui {}/{}), overlay {} ({} widgets), live pieces {}, "
+        "canvas redraws {}",
+        int(mode), still, all, steady, meshes, stillCmds, cmds, int(overlayMode), ui.overlay, live_.size(),
+        canvases_->redraws());
+  }
   bool shown = false;
   if (mode == GlesStillLayer::Mode::Reuse && !(shown = still_.CopyToScreen()))
     mode = GlesStillLayer::Mode::Off;
@@ -100,7 +134,14 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
       backdrop = [&] { ui_->DrawGradient(frame.camera.clearTop, frame.camera.clearBottom, true); };
     meshes_->DrawRest(frame, shown, canvasTextures_, backdrop);
   }
-  ui_->Draw(frame.screenUI, w, h, textures, shown ? GlesUiPass::Part::Live : GlesUiPass::Part::All);
+  if (!shown) ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::Still);
+  if (overlay) {
+    ui_->DrawOverlay(overlay, w, h);
+    ++overlayFrames_;
+    ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::Live);
+  } else {
+    ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::OverlayAndLive);
+  }
   CheckErrors();
   fences_[frameCount_ % kFramesInFlight] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   ++frameCount_;
@@ -156,6 +197,7 @@ void Gles3Renderer::ReleaseGpu() {
   if (!open_ || released_) return;
   DropFences();
   still_.Release();
+  overlay_.Release();
   canvases_->Release();
   meshes_->Release();
   ui_->Release();
@@ -188,6 +230,7 @@ void Gles3Renderer::CheckErrors() {
 
 uint64_t Gles3Renderer::stillFrames() const { return still_.frames(); }
 uint64_t Gles3Renderer::stillCaptures() const { return still_.captures(); }
+uint64_t Gles3Renderer::overlayCaptures() const { return overlay_.captures(); }
 size_t Gles3Renderer::cachedCanvases() const { return canvases_->size(); }
 uint64_t Gles3Renderer::canvasRedraws() const { return canvases_->redraws(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdlib>
 // The OpenGL ES 3.0 renderer. Draws a frame in this order: world-canvas textures (only the
 // ones that changed), the clear, the opaque 3D draws, the vertical gradient of a 3D camera
 // where no geometry covers it, the blended 3D draws, then the screen UI on top. Needs the GL
@@ -47,6 +48,8 @@ class Gles3Renderer final : public Renderer {
   // Frames that started from the still layer, and captures of it.
   uint64_t stillFrames() const;
   uint64_t stillCaptures() const;
+  uint64_t overlayCaptures() const;
+  uint64_t overlayFrames() const { return overlayFrames_; }
   size_t cachedCanvases() const;
   uint64_t canvasRedraws() const;
   bool released() const { return released_; }
@@ -67,11 +70,15 @@ class Gles3Renderer final : public Renderer {
   std::vector<unsigned> canvasTextures_;
   std::vector<uint64_t> canvasVersions_;  // what each canvas texture shows, see GlesCanvasCache
   GlesStillLayer still_;
+  GlesOverlayLayer overlay_;
+  uint64_t overlayFrames_ = 0;
   std::vector<ScreenRect> live_;  // scratch: screen rectangles of what moves this frame
   bool open_ = false, released_ = false;
   int lastW_ = 0, lastH_ = 0;
   void* fences_[kFramesInFlight] = {};  // GLsync of the last frames
   uint64_t frameCount_ = 0;
+  // ENGINE_RENDER_STATS=1 logs what the still layer kept, once a second.
+  bool stats_ = std::getenv("ENGINE_RENDER_STATS") != nullptr;
   std::vector<unsigned> loggedErrors_;
 };
 

@@ -369,7 +369,8 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
         h.Add(c.model);
         h.Add(item.index < canvasVersions.size() ? canvasVersions[item.index] : 0);
         item.key = h.h;
-        keys_.push_back(h.h);
+        item.seen = FramesSeen(lastKeys_, h.h);
+        keys_.push_back({h.h, item.seen});
         continue;
       }
       if (item.kind != Kind::Mesh) continue;
@@ -382,7 +383,8 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
       h.Add(d.emission);
       h.Add(d.blend);
       item.key = h.h;
-      keys_.push_back(h.h);
+      item.seen = FramesSeen(lastKeys_, h.h);
+      keys_.push_back({h.h, item.seen});
     }
   }
   Hasher picture = scene;
@@ -391,12 +393,13 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
   picture.Add(frame.camera.clearGradient);
   steady = total = 0;
   liveOpaque_.clear();
+  pictureKeys_.clear();
   for (Item& item : opaque_) {
-    item.steady = item.kind != Kind::Dynamic && SeenBefore(lastKeys_, item.key);
+    item.steady = item.kind != Kind::Dynamic && item.seen >= kSteadyFrames;
     total += item.kind != Kind::Dynamic;
     if (item.steady) {
       ++steady;
-      picture.Add(item.key);
+      pictureKeys_.push_back(item.key);
     } else {
       float farZ = 0;
       const ScreenRect r = RectOf(frame, item, viewW, viewH, nullptr, &farZ);
@@ -411,19 +414,36 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
   for (Item& item : blended_) {
     float nearZ = 0;
     const ScreenRect r = RectOf(frame, item, viewW, viewH, &nearZ, nullptr);
-    bool clear = item.kind != Kind::Dynamic && SeenBefore(lastKeys_, item.key);
+    bool clear = item.kind != Kind::Dynamic && item.seen >= kSteadyFrames;
     for (const LiveOpaque& o : liveOpaque_)
       if (clear && o.rect.Overlaps(r) && o.farZ > nearZ) clear = false;
     for (size_t i = liveBlendedFrom; clear && i < live.size(); ++i)
       if (live[i].Overlaps(r)) clear = false;
+    // One that something moving passed over stays out for a while, so a drifting cloud of
+    // particles does not make the layer recapture every frame.
+    auto held = std::find_if(heldBlended_.begin(), heldBlended_.end(),
+                             [&](const std::pair<uint64_t, uint64_t>& e) { return e.first == item.key; });
+    if (!clear && item.kind != Kind::Dynamic) {
+      if (held == heldBlended_.end())
+        heldBlended_.push_back({item.key, frame_ + kSteadyFrames});
+      else
+        held->second = frame_ + kSteadyFrames;
+    } else if (clear && held != heldBlended_.end() && held->second > frame_) {
+      clear = false;
+    }
     item.steady = clear;
     if (item.steady)
-      picture.Add(item.key);
+      pictureKeys_.push_back(item.key);
     else
       live.push_back(r);
   }
+  // The same meshes make the same picture whatever order the depth sort left equal ones in.
+  std::sort(pictureKeys_.begin(), pictureKeys_.end());
+  for (uint64_t k : pictureKeys_) picture.Add(k);
   std::sort(keys_.begin(), keys_.end());
   lastKeys_.swap(keys_);
+  std::erase_if(heldBlended_, [this](const std::pair<uint64_t, uint64_t>& e) { return e.second <= frame_; });
+  ++frame_;
   return picture.h;
 }
 

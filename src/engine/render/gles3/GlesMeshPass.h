@@ -59,12 +59,17 @@ class GlesMeshPass {
 
  private:
   enum class Kind : uint8_t { Mesh, Dynamic, Canvas };
+  // Frames a mesh must have stood still before it joins the still layer: parts that move now
+  // and then (a dancing figure's limbs) would otherwise make the layer recapture again and again.
+  static constexpr uint32_t kSteadyFrames = 8;
+
   struct Item {
     float depth;  // along the view axis
     Kind kind;
     uint32_t index;
     uint64_t key = 0;     // meshes: what the draw shows, camera and light included
-    bool steady = false;  // drawn with the same key last frame
+    uint32_t seen = 0;    // frames in a row it was drawn with this key before this one
+    bool steady = false;  // drawn with the same key for kSteadyFrames frames
     uint32_t first = 0;   // its triangles in the frame's batch (meshes and dynamic geometry)
     uint32_t count = 0;
   };
@@ -104,7 +109,10 @@ class GlesMeshPass {
   std::vector<BatchVertex> vertices_;
   std::vector<uint32_t> indices_;
   std::vector<Item> opaque_, blended_;
-  std::vector<uint64_t> lastKeys_, keys_;  // sorted keys of last frame's and this frame's meshes
+  std::vector<KeyAge> lastKeys_, keys_;  // sorted keys of last frame's and this frame's meshes
+  std::vector<std::pair<uint64_t, uint64_t>> heldBlended_;  // blended keys kept live until a frame
+  uint64_t frame_ = 0;
+  std::vector<uint64_t> pictureKeys_;  // Prepare's scratch
   struct LiveOpaque {
     ScreenRect rect;
     float farZ;

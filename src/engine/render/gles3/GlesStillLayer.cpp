@@ -40,23 +40,25 @@ bool HasBgraTextures() {
 }
 }  // namespace
 
-GlesStillLayer::Mode GlesStillLayer::Decide(uint64_t key, int w, int h, bool worth) {
+LayerMode CaptureGate::Decide(uint64_t key, int w, int h, bool worth) {
   ++frame_;
-  if (disabled_ || frame_ < pausedUntil_ || !worth) {
+  if (frame_ < pausedUntil_ || !worth) {
     captureStreak_ = 0;
-    return Mode::Off;
+    return LayerMode::Off;
   }
-  if (Holds(key, w, h)) {
+  if (valid_ && key == key_ && w == w_ && h == h_) {
     captureStreak_ = 0;
-    return Mode::Reuse;
+    return LayerMode::Reuse;
   }
+  w_ = w;
+  h_ = h;
   if (++captureStreak_ > kMaxCaptureStreak) {  // something keeps changing: draw directly for a while
     pausedUntil_ = frame_ + kPauseFrames;
     captureStreak_ = 0;
     valid_ = false;
-    return Mode::Off;
+    return LayerMode::Off;
   }
-  return Mode::Capture;
+  return LayerMode::Capture;
 }
 
 void GlesStillLayer::Disable(const char* why) {
@@ -112,7 +114,7 @@ bool GlesStillLayer::Create(int w, int h) {
 
 bool GlesStillLayer::BeginCapture(int w, int h, float clearR, float clearG, float clearB) {
   if (disabled_) return false;
-  valid_ = false;
+  gate_.Invalidate();
   if ((!fbo_ || w != w_ || h != h_) && !Create(w, h)) return false;
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glViewport(0, 0, w, h);
@@ -124,13 +126,12 @@ bool GlesStillLayer::BeginCapture(int w, int h, float clearR, float clearG, floa
 
 void GlesStillLayer::EndCapture(uint64_t key) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  key_ = key;
-  valid_ = true;
+  gate_.Captured(key);
   ++captures_;
 }
 
 bool GlesStillLayer::CopyToScreen() {
-  if (!valid_ || disabled_) return false;
+  if (!gate_.valid() || disabled_) return false;
   if (!verified_) {
     // The first copy is checked on its own; an error left by earlier calls is passed on.
     if (const GLenum before = glGetError(); before != GL_NO_ERROR)
@@ -157,7 +158,55 @@ void GlesStillLayer::Release() {
   if (colorBuffer_ || depth_) glDeleteRenderbuffers(2, buffers);
   fbo_ = colorTexture_ = colorBuffer_ = depth_ = 0;
   w_ = h_ = 0;
-  valid_ = false;
+  gate_.Invalidate();
+}
+
+bool GlesOverlayLayer::BeginCapture(int w, int h) {
+  if (disabled_) return false;
+  gate_.Invalidate();
+  if (!fbo_ || w != w_ || h != h_) {
+    Release();
+    glGenFramebuffers(1, &fbo_);
+    glGenTextures(1, &texture_);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+      Log::Info("overlay layer off: its offscreen target is incomplete");
+      Release();
+      disabled_ = true;
+      return false;
+    }
+    w_ = w;
+    h_ = h;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glViewport(0, 0, w, h);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  return true;
+}
+
+void GlesOverlayLayer::EndCapture(uint64_t key) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  gate_.Captured(key);
+  ++captures_;
+}
+
+void GlesOverlayLayer::Release() {
+  if (fbo_) glDeleteFramebuffers(1, &fbo_);
+  if (texture_) glDeleteTextures(1, &texture_);
+  fbo_ = texture_ = 0;
+  w_ = h_ = 0;
+  gate_.Invalidate();
 }
 
 }  // namespace eng

@@ -62,16 +62,43 @@ struct Hasher {
   }
 };
 
-class GlesStillLayer {
+enum class LayerMode { Off, Reuse, Capture };
+
+// When a cached picture is kept, recaptured or left alone: reused while its key holds, captured
+// when it changed, and paused for a while when it keeps changing (a capture costs more than a
+// direct draw).
+class CaptureGate {
  public:
-  enum class Mode { Off, Reuse, Capture };
-  // Captures in a row before the layer pauses (something keeps changing), and for how long.
+  // Captures in a row before the layer pauses, and for how long.
   static constexpr int kMaxCaptureStreak = 3;
   static constexpr uint64_t kPauseFrames = 60;
 
+  // Counts frames (call once per frame). `worth`: the layer would hold enough to pay off.
+  LayerMode Decide(uint64_t key, int w, int h, bool worth);
+  void Captured(uint64_t key) {
+    key_ = key;
+    valid_ = true;
+  }
+  void Invalidate() { valid_ = false; }
+  bool valid() const { return valid_; }
+
+ private:
+  uint64_t key_ = 0;
+  int w_ = 0, h_ = 0;
+  bool valid_ = false;
+  int captureStreak_ = 0;
+  uint64_t frame_ = 0, pausedUntil_ = 0;
+};
+
+class GlesStillLayer {
+ public:
+  using Mode = LayerMode;
+
   // What to do this frame for the still picture `key` at w x h; worth says most of the
   // picture stands still. Counts frames (call once per frame).
-  Mode Decide(uint64_t key, int w, int h, bool worth);
+  Mode Decide(uint64_t key, int w, int h, bool worth) {
+    return disabled_ ? Mode::Off : gate_.Decide(key, w, h, worth);
+  }
 
   // Binds the offscreen target (created or resized on demand) and clears it to the colour.
   // False (nothing bound) when the target cannot be made.
@@ -88,18 +115,53 @@ class GlesStillLayer {
   uint64_t captures() const { return captures_; }
 
  private:
-  bool Holds(uint64_t key, int w, int h) const { return valid_ && key == key_ && w == w_ && h == h_; }
   bool Create(int w, int h);
   void Disable(const char* why);
 
+  CaptureGate gate_;
   GLuint fbo_ = 0, colorTexture_ = 0, colorBuffer_ = 0, depth_ = 0;
   int w_ = 0, h_ = 0;
-  uint64_t key_ = 0;
-  bool valid_ = false, disabled_ = false, checkedScreen_ = false, verified_ = false;
+  bool disabled_ = false, checkedScreen_ = false, verified_ = false;
   GLenum depthFormat_ = 0;
-  int captureStreak_ = 0;
-  uint64_t frame_ = 0, pausedUntil_ = 0, shownFrames_ = 0, captures_ = 0;
+  uint64_t shownFrames_ = 0, captures_ = 0;
 };
+
+// Still screen widgets that lie over moving 3D (a window over an animated scene): drawn once
+// into a colour texture with premultiplied alpha and laid over the scene each frame as one
+// textured quad, instead of shading every widget again.
+class GlesOverlayLayer {
+ public:
+  LayerMode Decide(uint64_t key, int w, int h, bool worth) {
+    return disabled_ ? LayerMode::Off : gate_.Decide(key, w, h, worth);
+  }
+  // Binds the target (made or resized on demand), cleared to transparent black; false when it
+  // cannot be made (the layer is then off for good).
+  bool BeginCapture(int w, int h);
+  void EndCapture(uint64_t key);
+  // The texture to lay over the screen, 0 when it holds no picture.
+  GLuint texture() const { return gate_.valid() ? texture_ : 0; }
+  void Release();
+  uint64_t captures() const { return captures_; }
+
+ private:
+  CaptureGate gate_;
+  GLuint fbo_ = 0, texture_ = 0;
+  int w_ = 0, h_ = 0;
+  bool disabled_ = false;
+  uint64_t captures_ = 0;
+};
+
+// A key with the number of frames in a row it has been drawn the same way before this one.
+struct KeyAge {
+  uint64_t key;
+  uint32_t frames;
+  bool operator<(const KeyAge& o) const { return key < o.key; }
+};
+// Frames in a row before this one that drew key (0: new), from last frame's sorted list.
+inline uint32_t FramesSeen(const std::vector<KeyAge>& sortedLast, uint64_t key) {
+  auto it = std::lower_bound(sortedLast.begin(), sortedLast.end(), KeyAge{key, 0});
+  return it != sortedLast.end() && it->key == key ? it->frames + 1 : 0;
+}
 
 // Whether key is in the sorted list of last frame's keys.
 inline bool SeenBefore(const std::vector<uint64_t>& sortedLast, uint64_t key) {

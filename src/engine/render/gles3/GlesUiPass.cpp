@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "engine/core/Log.h"
@@ -204,7 +205,7 @@ void GlesUiPass::SplitRuns(const UIBatch& batch, const TextureLookup& textures, 
     return;
   }
   for (const Piece& piece : pieces_) {
-    if (piece.still != (part == Part::Still) || piece.cmd >= batch.cmds.size()) continue;
+    if (!(int(piece.layer) & int(part)) || piece.cmd >= batch.cmds.size()) continue;
     if (texture(batch.cmds[piece.cmd], tex))
       AddRuns(batch, piece.cmd, tex, piece.first, piece.first + piece.count);
   }
@@ -217,16 +218,20 @@ void GlesUiPass::UseVariant(int variant, Vec2 scale, Vec2 offset, float z) {
   glUniform1f(uZ_[variant], z);
 }
 
-uint64_t GlesUiPass::Prepare(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures,
-                             std::vector<ScreenRect>& live, size_t& still, size_t& total) {
+GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int viewH,
+                                       const TextureLookup& textures, std::vector<ScreenRect>& live) {
   const float sx = float(viewW) / float(batch.targetW > 0 ? batch.targetW : viewW);
   const float sy = float(viewH) / float(batch.targetH > 0 ? batch.targetH : viewH);
   const size_t indices = batch.indices.size(), vertices = batch.vertices.size();
   pieces_.clear();
   keys_.clear();
-  Hasher picture;
+  overlayRects_.clear();
+  liveUi_.clear();
+  Hasher picture, overlay;
   picture.Add(viewW);
   picture.Add(viewH);
+  overlay.Add(viewW);
+  overlay.Add(viewH);
   for (uint32_t c = 0; c < batch.cmds.size(); ++c) {
     const UIDrawCmd& cmd = batch.cmds[c];
     if (cmd.texture) textures(cmd.texture);  // keeps the image in use on frames that reuse the layer
@@ -237,7 +242,7 @@ uint64_t GlesUiPass::Prepare(const UIBatch& batch, int viewW, int viewH, const T
     for (uint32_t from = cmd.firstIndex; from < end;) {
       while (p != batch.pieces.end() && *p <= from) ++p;
       const uint32_t to = p != batch.pieces.end() && *p < end ? *p : end;
-      Piece piece{from, to - from, c, false};
+      Piece piece{from, to - from, c, Part::Live};
       from = to;
       uint32_t lo = UINT32_MAX, hi = 0;
       for (uint32_t i = piece.first; i < piece.first + piece.count; ++i) {
@@ -267,21 +272,42 @@ uint64_t GlesUiPass::Prepare(const UIBatch& batch, int viewW, int viewH, const T
         r.x1 = std::min(r.x1, float(cmd.sx + cmd.sw) * sx);
         r.y1 = std::min(r.y1, float(cmd.sy + cmd.sh) * sy);
       }
-      keys_.push_back(key.h);
-      // Still only when nothing that moves lies under it or was drawn before it over the same pixels.
-      piece.still = SeenBefore(lastKeys_, key.h) && !OverlapsAny(r, live);
-      if (piece.still)
+      const uint32_t seen = FramesSeen(lastKeys_, key.h);
+      keys_.push_back({key.h, seen});
+      // Still only when nothing that moves lies under it or was drawn before it over the same
+      // pixels; in the overlay when only moving 3D lies under it.
+      const bool same = seen >= kStillFrames;
+      const bool area = r.x0 < r.x1 && r.y0 < r.y1;
+      if (same && !OverlapsAny(r, live) && !OverlapsAny(r, overlayRects_)) {
+        piece.layer = Part::Still;
         picture.Add(key.h);
-      else if (r.x0 < r.x1 && r.y0 < r.y1)
+      } else if (seen >= kOverlayFrames && !OverlapsAny(r, liveUi_)) {
+        piece.layer = Part::Overlay;
+        overlay.Add(key.h);
+        if (area) overlayRects_.push_back(r);
+      } else if (area) {
         live.push_back(r);
+        liveUi_.push_back(r);
+      }
       pieces_.push_back(piece);
     }
   }
-  total = pieces_.size();
-  still = size_t(std::count_if(pieces_.begin(), pieces_.end(), [](const Piece& p) { return p.still; }));
+  Layers layers;
+  layers.total = pieces_.size();
+  for (const Piece& p : pieces_) {
+    layers.still += p.layer == Part::Still;
+    layers.overlay += p.layer == Part::Overlay;
+  }
+  layers.stillKey = picture.h;
+  layers.overlayKey = overlay.h;
+  ScreenRect area{1e30f, 1e30f, -1e30f, -1e30f};
+  for (const ScreenRect& r : overlayRects_)
+    area = {std::min(area.x0, r.x0), std::min(area.y0, r.y0), std::max(area.x1, r.x1),
+            std::max(area.y1, r.y1)};
+  layers.overlayArea = overlayArea_ = area;
   std::sort(keys_.begin(), keys_.end());
   lastKeys_.swap(keys_);
-  return picture.h;
+  return layers;
 }
 
 void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures, Part part,
@@ -363,6 +389,37 @@ void GlesUiPass::DrawGradient(const Color& top, const Color& bottom, bool behind
   } else {
     glDisable(GL_DEPTH_TEST);
   }
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glBindVertexArray(0);
+}
+
+void GlesUiPass::DrawOverlay(GLuint texture, int viewW, int viewH) {
+  if (!ready() || !texture || viewW <= 0 || viewH <= 0) return;
+  // Only the widgets' area, in viewport fractions (y down, as u_scale maps them); the
+  // texture's rows run bottom up.
+  const float x0 = std::clamp(std::floor(overlayArea_.x0), 0.f, float(viewW)) / float(viewW);
+  const float x1 = std::clamp(std::ceil(overlayArea_.x1), 0.f, float(viewW)) / float(viewW);
+  const float y0 = std::clamp(std::floor(overlayArea_.y0), 0.f, float(viewH)) / float(viewH);
+  const float y1 = std::clamp(std::ceil(overlayArea_.y1), 0.f, float(viewH)) / float(viewH);
+  if (x1 <= x0 || y1 <= y0) return;
+  glBindVertexArray(bgVao_);
+  UIVertex quad[4] = {Corner(x0, y0, Color::White()), Corner(x1, y0, Color::White()),
+                      Corner(x0, y1, Color::White()), Corner(x1, y1, Color::White())};
+  for (UIVertex& v : quad) {
+    v.u = v.x;
+    v.v = 1 - v.y;
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, bgVbo_);
+  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+  bgValid_ = false;  // the gradient uploads its own corners again
+  UseVariant(kTextured, Vec2(2.f, -2.f), Vec2(-1.f, 1.f), 0.f);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
 }

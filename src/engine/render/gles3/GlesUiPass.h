@@ -29,18 +29,30 @@ class GlesUiPass {
   void Release();
   bool ready() const { return programs_[0].valid(); }
 
-  // Which commands of a screen batch Draw draws: all, or those Prepare found still (for the
-  // still layer), or the others.
-  enum class Part { All, Still, Live };
+  // Which commands of a screen batch Draw draws: all, or those of the layers Prepare put them
+  // in (bits): still (under nothing that moves, for the still layer), overlay (unchanged but
+  // over something that moves in 3D, for the overlay layer), live (the others).
+  enum class Part { All = 0, Still = 1, Overlay = 2, Live = 4, OverlayAndLive = 6 };
+  // Frames a widget must have stood still before it joins the overlay: widgets that only pause
+  // (bills between two moves) would otherwise make the overlay recapture again and again.
+  static constexpr uint32_t kOverlayFrames = 45;
+  // The same for the still layer (a text counting up now and then).
+  static constexpr uint32_t kStillFrames = 8;
 
-  // For the still layer (see GlesStillLayer): keys the batch's widgets (its pieces, else its
-  // commands) and marks as still those drawn the same way last frame that overlap nothing in
-  // live (the screen rectangles of what moves underneath or was drawn before them); the
-  // rectangles of the other widgets are added to live. Returns the key of the still widgets'
-  // picture; still and total count widgets. Every command's texture is looked up, so the
-  // images stay in use.
-  uint64_t Prepare(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures,
-                   std::vector<ScreenRect>& live, size_t& still, size_t& total);
+  // What Prepare found, besides the live rectangles.
+  struct Layers {
+    uint64_t stillKey = 0, overlayKey = 0;
+    size_t still = 0, overlay = 0, total = 0;  // widgets
+    ScreenRect overlayArea;                    // pixels, y down
+  };
+  // For the still and overlay layers (see GlesStillLayer): keys the batch's widgets (its
+  // pieces) and puts in the still layer those drawn the same way last frame that overlap
+  // nothing in live (the screen rectangles of what moves underneath or was drawn before them)
+  // and no overlay widget; in the overlay those drawn the same way that overlap no moving widget
+  // drawn before them; the others are live, and their rectangles are added to live. Every
+  // command's texture is looked up, so the images stay in use.
+  Layers Prepare(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures,
+                 std::vector<ScreenRect>& live);
   // Draws the batch over the bound framebuffer, whose viewport is viewW x viewH pixels;
   // batch coordinates are scaled from targetW x targetH when the two differ. Part other than
   // All uses the marks of the last Prepare of this batch; upsideDown flips y (still layer).
@@ -49,6 +61,9 @@ class GlesUiPass {
   // Fills the viewport with a vertical gradient, without blending; behindDepth only fills
   // pixels whose depth is still the cleared far plane.
   void DrawGradient(const Color& top, const Color& bottom, bool behindDepth = false, bool upsideDown = false);
+  // Lays a viewport-sized texture with premultiplied alpha over the part of the viewport where
+  // the last Prepare's overlay widgets are (the overlay layer).
+  void DrawOverlay(GLuint texture, int viewW, int viewH);
 
  private:
   // Program variants: bit 0 samples a texture, bit 1 tests shapes.
@@ -66,7 +81,7 @@ class GlesUiPass {
   // Indices [first, first + count) of batch.cmds[cmd]: one widget, for the still layer.
   struct Piece {
     uint32_t first, count, cmd;
-    bool still;
+    Part layer;
   };
   void SplitRuns(const UIBatch& batch, const TextureLookup& textures, Part part);
   // Adds indices [from, to) of command c as runs, split where the shape test starts or stops.
@@ -85,9 +100,11 @@ class GlesUiPass {
   Color bgTop_, bgBottom_;
   bool bgValid_ = false;
   bool warnedBadBatch_ = false, warnedUnknownTexture_ = false;
-  std::vector<Run> runs_;                  // scratch, reused every draw
-  std::vector<Piece> pieces_;              // of the last prepared batch
-  std::vector<uint64_t> lastKeys_, keys_;  // sorted piece keys of last frame and this one
+  std::vector<Run> runs_;                          // scratch, reused every draw
+  std::vector<Piece> pieces_;                      // of the last prepared batch
+  std::vector<ScreenRect> overlayRects_, liveUi_;  // Prepare's scratch
+  ScreenRect overlayArea_;
+  std::vector<KeyAge> lastKeys_, keys_;  // sorted piece keys of last frame and this one
 };
 
 }  // namespace eng
