@@ -69,14 +69,14 @@ TradeEffects TradeEffectsBuilder::Build(eng::World& w, const OfficeBuilder::Offi
   ParticleSystem* rain = Confetti(w, "Confetti", root.TransformPoint(Vec3(0, 2.05f, 0.1f)), -up, kParty);
   rain->shape = eng::ParticleShape::Box;
   rain->boxSize = Vec3(2.4f, 1.4f, 0.1f) * OfficeBuilder::kScale;
-  rain->rateOverTime = 130;
+  rain->rateOverTime = 80;
   rain->bursts = {{0, 60}};
   rain->startSpeed = {0.5f, 1.5f};
   rain->startLifetime = {3.5f, 4.5f};
-  rain->startSize = {0.2f, 0.32f};
+  rain->startSize = {0.24f, 0.36f};
   rain->gravity = Vec3(0, -1.2f, 0);
   rain->drag = 0.5f;
-  rain->maxParticles = 700;
+  rain->maxParticles = 420;
   rain->gameObject()->transform.localRotation = root.rotation() * eng::EulerDeg(Vec3(90, 0, 0));
   rain->gameObject()->SetActive(false);
   fx.confetti = rain;
