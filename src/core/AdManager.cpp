@@ -109,11 +109,15 @@ bool AdManager::GrantReward(const std::string& placement) {
     um->CloseWelcomeScreenWithDouble();
   } else if (is(R::StoreCoins)) {
     um->GetFreeMoneySuccess();
+  } else if (is(R::Booster)) {
+    um->GiftIncreaseRV();
+  } else if (is(R::UnlockGift)) {
+    um->GiftUnlockRV();
   } else if (is(R::AllIn)) {
     if (!TradeLevel::current) return false;
     TradeLevel::current->AllInAdResult(true);
   } else {
-    // The gift, rent, mining and bonus rewards arrive with those parts of the game.
+    // The rent, mining and bonus rewards arrive with those parts of the game.
     return false;
   }
   return true;

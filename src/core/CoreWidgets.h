@@ -9,6 +9,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+namespace eng {
+class CanvasGroup;
+}
+
 namespace tt {
 
 struct CoreWidgets {
@@ -71,6 +75,18 @@ struct CoreWidgets {
   eng::GameObject* welcomeBackScreen = nullptr;
   eng::GameObject* rentWindow = nullptr;
   eng::GameObject* stats = nullptr;
+  // The stats panel inside `stats`: faded through its group, slid up when it opens.
+  eng::CanvasGroup* statsCanvas = nullptr;
+  eng::GameObject* statsPanel = nullptr;
+  eng::Text* netWorth = nullptr;
+  eng::Text* weeklyProfit = nullptr;
+  // Affordability marks of the start menu.
+  eng::GameObject* exclamationRealEstate = nullptr;
+  eng::GameObject* exclamationShop = nullptr;
+  eng::GameObject* exclamationPCUpgrade = nullptr;
+  // The gift window after a win, and its wheel.
+  eng::GameObject* giftWindow = nullptr;
+  GiftWindow* giftScript = nullptr;
 };
 
 }  // namespace tt

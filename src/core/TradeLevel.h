@@ -61,6 +61,9 @@ class TradeLevel {
   virtual int64_t ExchangeBalance() const { return 0; }
   // The all-in video of the bid phase was watched (true) or not.
   virtual void AllInAdResult(bool watched) {}
+  // The gift showcase of gift 0 (a car) or 1 (a boat); returns false when there was nothing
+  // to show (every vehicle of that kind owned), and the caller goes on at once.
+  virtual bool CreateGift(int index) { return false; }
 
   // The controller of the current gameplay scene, or null.
   static TradeLevel* current;

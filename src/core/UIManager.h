@@ -196,8 +196,6 @@ class UIManager : public eng::Component {
   void CollectMoneyEffectGift();
   void CollectMoneyEffectBitcoin();
   void Restart();
-  void ShowGiftWindow();
-  void ClosedGiftWindow();
   int64_t CalculateFreeMoney();
   void ShowFreeMoneyRewardButton(bool show);
   // The ad layer says whether a video is available.
@@ -207,6 +205,24 @@ class UIManager : public eng::Component {
   void CloseWelcomeScreen();
   void CloseWelcomeScreenWithDouble();
   void OnApplicationPause(bool paused) override;
+
+  // --- wealth: the gift window, the stats panel, new purchases (UIManagerWealth.cpp) ---
+  Dashboard* dashboardManager = nullptr;  // set by the dashboard while it lives
+  void ShowGiftWindow();
+  void ClosedGiftWindow();
+  void GiftIncreaseRV();
+  void GiftUnlockRV();
+  // The showcase of gift 0 (a car) or 1 (a boat) in the trade scene.
+  void ShowGift(int index);
+  eng::Prefab ReturnCarGiftFromDashboard();
+  eng::Prefab ReturnBoatGiftFromDashboard();
+  void FinishedShowingGift();
+  void OpenStats();
+  void CloseStats();
+  bool CheckAvaialblePurchase(int index);
+  void UpdateWeeklyEarnings();
+  void RegisterNewPurchases(int index);
+  const std::vector<bool>& GetNewPurchases() const { return newPurchasesList; }
 
   // --- rewarded videos and events ---
   void ShowRewarded(RewardedAds type);

@@ -202,13 +202,6 @@ void UIManager::ContinueAfterLevelFailReward() {
   Invoke("ShowGiftWindow", 2.f, [this] { ShowGiftWindow(); });
 }
 
-// The gift window comes with its own issue; until then a closed window is all it does.
-void UIManager::ShowGiftWindow() { ClosedGiftWindow(); }
-
-void UIManager::ClosedGiftWindow() {
-  popUpOn = false;
-  PassToNextLevel();
-}
 
 // --- free money ---
 

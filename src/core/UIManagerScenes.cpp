@@ -148,6 +148,7 @@ void UIManager::SetupGameplayScene() {
   ToggleFillBar(false);
   SetTargetProfit();
   CheckTradeMachineUpgrade();
+  if (dashboardManager) dashboardManager->CheckAvailableUpgrades();
   FillDayBar();
   TurnUIOn();
   if (popUpOn) {

@@ -1,7 +1,10 @@
 #pragma once
-// What the core asks of the wealth side while a scene has one: the bitcoin mining clock and the
-// flying-bills effect. Each registers itself while it lives, so the core never reaches into
-// wealth/.
+// What the core asks of the wealth side: the bitcoin mining clock, the flying-bills effect, the
+// wealth dashboard and the gift window. The wealth side hands them over while they live, so the
+// core never reaches into wealth/.
+#include <cstdint>
+
+#include "engine/core/Prefab.h"
 
 namespace tt {
 
@@ -20,6 +23,34 @@ class MoneyEffect {
   virtual ~MoneyEffect() = default;
   // Plays the flying bills once.
   virtual void CollectMoney() = 0;
+};
+
+// Net worth, weekly income and the affordability marks, computed from the ownership strings.
+class Dashboard {
+ public:
+  virtual ~Dashboard() = default;
+  // Recompute and show (after every rentable or jewellery purchase).
+  virtual void UpdateValues() = 0;
+  // The stats panel's open animation (the panel has just been shown).
+  virtual void Activate() = 0;
+  // Sets the three marks of the start menu.
+  virtual void CheckAvailableUpgrades() = 0;
+  // Some unowned item of dashboard list `index` costs no more than the player's money.
+  virtual bool CheckAvailableUpgradeByType(int index) = 0;
+  // The first unowned car / boat, now marked owned; empty when all are owned.
+  virtual eng::Prefab GetCarGift() = 0;
+  virtual eng::Prefab GetBoatGift() = 0;
+  virtual int64_t GetWeeklyProfitAmount() const = 0;
+};
+
+// The window that opens after a win: the gift bar and its wheel.
+class GiftWindow {
+ public:
+  virtual ~GiftWindow() = default;
+  // A Booster video was watched: +30 percent.
+  virtual void IncreaseAfterAd() = 0;
+  // An UnlockGift video was watched: spin.
+  virtual void UnlockGiftAfterAd() = 0;
 };
 
 }  // namespace tt

@@ -73,15 +73,20 @@ void BuildChooseCharacterScene(World& w) {
 
   Canvas* canvas = ui::MakeCanvas(w, "ChooseCanvas");
   GameObject* root = canvas->gameObject();
-  Image* banner = ui::MakePanel(root, "TitleBanner", ui::Place::At(ui::kTop, {0, -120}, {900, 170}), theme::kPanel, 36);
+  Image* banner =
+      ui::MakePanel(root, "TitleBanner", ui::Place::At(ui::kTop, {0, -120}, {900, 170}), theme::kPanel, 36);
   banner->shadow = theme::kPanelShadow;
   ui::MakeText(banner->gameObject(), "ChooseTitle", ui::Place::Fill(30, 30, 10, 10),
                Phrase("ChooseYourCharacter", "Choose your character"),
                {.size = 72, .color = theme::kTextDark, .bold = true, .bestFit = true});
   auto button = [&](const char* name, float x, int choice) {
     ui::MakeButton(root, name, ui::Place::At(ui::kBottom, {x, 170}, {400, 170}), Phrase("Choose", "CHOOSE"),
-                   {.color = theme::kPrimary, .radius = 36, .edgeColor = theme::Darker(theme::kPrimary), .edgeHeight = 10,
-                    .shadow = theme::kSoftShadow, .label = {.size = 64, .color = Color::White(), .bold = true}},
+                   {.color = theme::kPrimary,
+                    .radius = 36,
+                    .edgeColor = theme::Darker(theme::kPrimary),
+                    .edgeHeight = 10,
+                    .shadow = theme::kSoftShadow,
+                    .label = {.size = 64, .color = Color::White(), .bold = true}},
                    [selection, choice] { selection->Click(choice); });
   };
   button("ChooseWoman", -240, -1);

@@ -6,6 +6,8 @@
 #include "scenes/SceneBuilders.h"
 #include "services/Services.h"
 #include "trading/autoplay/AutoplayBot.h"
+#include "trading/machines/TradeMachineBuilder.h"
+#include "wealth/catalog/ItemModels.h"
 
 namespace tt {
 
@@ -13,7 +15,15 @@ std::string g_language;                  // --lang, set by main before the app s
 int g_autoplayLevels = 0;                // --autoplay
 AdsMode g_adsMode = AdsMode::Available;  // --ads
 
+void RegisterSceneItemModels() {
+  for (int i = 0; i < TradeMachineBuilder::kModels; ++i)
+    ItemModels::Register("machine." + std::to_string(i), [i](eng::World& w, eng::GameObject* parent) {
+      return TradeMachineBuilder::BuildShowpiece(w, i, parent, TradeMachineBuilder::ModelName(i));
+    });
+}
+
 void SetupGame(eng::App& app) {
+  RegisterSceneItemModels();
   InstallPrefs(&app.prefs());
   Services::InstallLocal(
       {.assetDir = "", .language = g_language, .dataDir = app.dataDir(), .adsMode = g_adsMode});

@@ -16,5 +16,7 @@ extern std::string g_language;
 extern int g_autoplayLevels;
 extern AdsMode g_adsMode;
 void SetupGame(eng::App& app);
+// Adds the catalogue models that live outside wealth/ (the trading machines) to ItemModels.
+void RegisterSceneItemModels();
 
 }  // namespace tt

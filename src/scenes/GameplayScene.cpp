@@ -181,6 +181,36 @@ ExchangeScript* WireCashMachine(const CashMachine& atm) {
   press->inExchangeStep = [ex] { return ex->ButtonActive(); };
   return ex;
 }
+// The stage of the gift showcase: a holder where the machine stands (the machines and the
+// cash machine step aside), a confetti burst, and a banner over the scene.
+void BuildGiftShowcase(World& w, const OfficeBuilder::Office& office, GameManager* gm, const TradeEffects& fx) {
+  Transform& point = office.machinePoint->transform;
+  GameObject* holder = w.Create("GiftHolder", point.parent() ? point.parent()->gameObject() : nullptr);
+  holder->transform.localPosition = point.localPosition + Vec3(0, 0.02f, 0);
+  holder->transform.localRotation = point.localRotation;
+  holder->transform.localScale = point.localScale;
+  gm->giftHolder = holder;
+  gm->giftConfetti = fx.confettiDesk;
+  gm->computers = office.machinePoint;
+  gm->sceneObjects = gm->exchangeScript ? gm->exchangeScript->gameObject() : nullptr;
+
+  Canvas* canvas = ui::MakeCanvas(w, "GiftCanvas", 4);
+  Image* band = ui::MakePanel(canvas->gameObject(), "GiftBanner", ui::Place::At(ui::kTop, {0, -260}, {900, 190}),
+                              Color::Hex(0x9B59B6), 48);
+  band->shadow = theme::kPanelShadow;
+  band->raycastTarget = false;
+  gm->giftTitle = ui::MakeText(band->gameObject(), "giftTitle", ui::Place::Fill(40, 40, 10, 10), "FREE CAR!",
+                               {.size = 100,
+                                .color = Color::White(),
+                                .bold = true,
+                                .bestFit = true,
+                                .minSize = 40,
+                                .shadowColor = Color(0, 0, 0, 0.25f),
+                                .shadowOffset = {0, -6}});
+  gm->giftCanvas = canvas->gameObject();
+  gm->giftCanvas->SetActive(false);
+}
+
 }  // namespace
 
 void BuildGameplayScene(World& w) {
@@ -229,6 +259,7 @@ void BuildGameplayScene(World& w) {
   gm->showroomPoint = office.showroomPoint;
 
   gm->tutorial = BuildTutorial(w);
+  BuildGiftShowcase(w, office, gm, fx);
 
   // The mining clock the welcome-back screen reads.
   w.Create("BitcoinManager")->AddComponent<BitcoinManager>();

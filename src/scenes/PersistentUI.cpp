@@ -10,11 +10,17 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UIBuilder.h"
+#include "scenes/UIKit.h"
+#include "scenes/WealthUI.h"
 #include "wealth/effects/MoneyCollectScript.h"
 
 namespace tt {
 namespace {
 using namespace eng;
+using kit::RoundButton;
+using kit::VideoButton;
+using kit::WideButton;
+using kit::Window;
 using ui::Place;
 
 // Vertical spacing per shape: tall phones spread the rows, squarer screens pull them together.
@@ -24,19 +30,6 @@ struct ShapeMetrics {
   float bottom;  // inset of the play button from the bottom edge
 };
 constexpr ShapeMetrics kShapes[3] = {{150, 260, 260}, {60, 200, 170}, {40, 150, 120}};
-
-Button* RoundButton(GameObject* parent, const char* name, const Place& p, const char* glyph, Color face,
-                    std::function<void()> onClick) {
-  Button* b = ui::MakeButton(parent, name, p, glyph,
-                             {.color = face,
-                              .radius = p.size.x / 2,
-                              .edgeColor = theme::Darker(face),
-                              .edgeHeight = 8,
-                              .shadow = theme::kSoftShadow,
-                              .label = {.size = p.size.x * 0.5f, .color = Color::White(), .bold = true}},
-                             std::move(onClick));
-  return b;
-}
 
 // A caption under a round button.
 void Caption(GameObject* button, const std::string& text) {
@@ -60,30 +53,6 @@ GameObject* Pill(GameObject* parent, const char* name, const Place& p, Color ico
                         .bestFit = true,
                         .minSize = 28});
   return pill->gameObject();
-}
-
-// A centred window over a dimmed screen; returns the panel (the window root is its parent).
-GameObject* Window(GameObject* parent, const char* name, Vec2 size, const std::string& title) {
-  RectTransform* root = ui::MakeNode(parent, name, Place::Fill());
-  Image* dim = ui::MakePanel(root->gameObject(), "Dim", Place::Fill(), Color(0, 0, 0, 0.55f));
-  dim->raycastTarget = true;  // the window is modal
-  Image* panel = ui::MakePanel(root->gameObject(), "Panel", Place::Center(size), theme::kPanel, 36);
-  panel->shadow = theme::kPanelShadow;
-  ui::MakeText(panel->gameObject(), "Title", Place::At(ui::kTop, {0, -40}, {size.x - 160, 110}), title,
-               {.size = 72, .color = theme::kTextDark, .bold = true});
-  root->gameObject()->SetActive(false);
-  return panel->gameObject();
-}
-
-Button* WideButton(GameObject* parent, const char* name, const Place& p, const std::string& label, Color face,
-                   std::function<void()> onClick) {
-  return ui::MakeButton(parent, name, p, label,
-                        {.color = face,
-                         .radius = 36,
-                         .edgeColor = theme::Darker(face),
-                         .edgeHeight = 10,
-                         .label = {.size = 52, .color = Color::White(), .bold = true, .bestFit = true}},
-                        std::move(onClick));
 }
 
 void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, CoreWidgets& w, World& world) {
@@ -165,17 +134,22 @@ void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, Core
     Color face;
     bool available;
     std::function<void()> click;
+    GameObject** mark;
   } sides[] = {
-      {"StatsButton", "\u2605", "STATS", theme::kSecondary, false, {}},
-      {"InvestButton", "$", "INVEST", theme::kBitcoin, false, {}},
+      {"StatsButton", "\u2605", "STATS", theme::kSecondary, true, [um] { um->OpenStats(); },
+       &w.exclamationPCUpgrade},
+      {"InvestButton", "$", "INVEST", theme::kBitcoin, false, {}, &w.exclamationRealEstate},
       {"HomeButton", "\u2302", "HOME", theme::kPrimary, world.HasScene(static_cast<int>(Scenes::Home)),
-       [um] { um->GoHome(); }},
+       [um] { um->GoHome(); }, &w.exclamationShop},
   };
   float y = 160;
   for (auto& s : sides) {
     Button* b =
         RoundButton(menu, s.name, Place::At(ui::kRight, {-40, y}, {150, 150}), s.glyph, s.face, s.click);
     Caption(b->gameObject(), s.caption);
+    // The affordability marks: property on invest, the home shops on home, a machine the
+    // level has unlocked on stats (the way on to the machines).
+    *s.mark = MakeMark(b->gameObject(), "Exclamation");
     y -= 230;
     if (s.available)
       w.otherButtons.push_back(b->gameObject());
@@ -276,24 +250,6 @@ void BuildGameplayMenu(GameObject* menu, GameObject* root, const ShapeMetrics& m
                                     "", {.size = 60, .color = theme::kGain, .bold = true, .wrap = true});
   WideButton(panel, "CloseUpgradePopUp", Place::At(ui::kBottom, {0, 60}, {560, 150}), "GREAT!",
              theme::kPrimary, [um] { um->CloseUpgradePopUp(); });
-}
-
-// A wide raised button whose label says a video is behind it: the play badge, and the
-// activator that greys it while no video is available.
-Button* VideoButton(GameObject* parent, const char* name, const Place& p, const std::string& label,
-                    Color face, std::function<void()> onClick, Text** labelOut = nullptr) {
-  Button* b = WideButton(parent, name, p, "", face, std::move(onClick));
-  Image* badge =
-      ui::MakeCircle(b->gameObject(), "VideoBadge",
-                     Place::At(ui::kLeft, {26, 5}, {p.size.y - 50, p.size.y - 50}), Color(1, 1, 1, 0.95f));
-  ui::MakeText(badge->gameObject(), "Play", Place::Fill(6, 0, 0, 0), "\u25B6",
-               {.size = p.size.y * 0.36f, .color = face, .bold = true});
-  Text* t = ui::LabelOf(b);
-  t->text = label;
-  t->gameObject()->GetComponent<RectTransform>()->SetInsets(p.size.y - 10, 24, 0, 0);
-  if (labelOut) *labelOut = t;
-  b->gameObject()->AddComponent<AdButtonActivator>();
-  return b;
 }
 
 // One line of the result window: a caption on the left, the amount on a dark chip on the right
@@ -426,6 +382,8 @@ CoreWidgets BuildPersistentLayout(GameObject* canvasRoot, int shape, UIManager* 
               theme::kSecondary, [um] { um->OpenSettings(); });
   BuildGameplayMenu(w.menus[1], r, m, um, w);
   BuildResultWindow(r, um, w);
+  BuildGiftWindow(r, um, w);
+  BuildStatsPanel(r, um, w);
   BuildWelcomeBack(r, um, w);
   BuildSettings(r, um, w);
   BuildRating(r, um, w);

@@ -9,6 +9,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "scenes/PersistentUI.h"
 #include "scenes/SceneBuilders.h"
+#include "wealth/dashboard/DashboardManager.h"
 
 namespace tt {
 
@@ -20,6 +21,9 @@ void BuildStartupScene(eng::World& w) {
 
   Canvas* canvas = ui::MakeCanvas(w, "UIManager", 10);
   auto* um = canvas->gameObject()->AddComponent<UIManager>();
+  // The dashboard lives with the core; its widgets are those of the active layout.
+  auto* dashboard = canvas->gameObject()->AddComponent<DashboardManager>();
+  dashboard->itemList = DashboardManager::Standard();
   Loader* loader = w.Create("Loader")->AddComponent<Loader>();
   for (int shape = 0; shape < 3; ++shape) {
     CoreWidgets cw = BuildPersistentLayout(canvas->gameObject(), shape, um);

@@ -28,6 +28,7 @@
 #include "services/AnalyticsRecorder.h"
 #include "services/PublisherRecorder.h"
 #include "services/Services.h"
+#include "wealth/gifts/SpinTheWheel.h"
 
 using namespace tt;
 using Phase = TradeLevel::Phase;
@@ -116,6 +117,12 @@ struct Results : ::testing::Test {
     ASSERT_TRUE(um->ui.resultWindow->activeSelf());
   }
   bool Shown(eng::GameObject* g) const { return g && g->activeInHierarchy(); }
+  // The gift window that follows a payout, closed without spinning.
+  void CloseGift() {
+    for (int i = 0; i < 4 * 64 && !Shown(um->ui.giftWindow); ++i) Frames(1);
+    ASSERT_TRUE(Shown(um->ui.giftWindow));
+    dynamic_cast<SpinTheWheel*>(um->ui.giftScript)->CloseWindow();
+  }
   // A rewarded video asked for through the core and watched to its reward and close.
   void Watch(UIManager::RewardedAds type) {
     rec.ads->RaiseAvailability(true);
@@ -173,6 +180,7 @@ TEST_F(Results, WindowAndPayoutFollowTheLevelKind) {
     EXPECT_EQ(Prefs().GetString("longmoney", ""), SaveCodec::FormatMoney(c.paid));
     Seconds(0.5);  // still before the next level's load (whose money floor is 100)
     EXPECT_EQ(um->longMoney, c.paid) << "paid once";
+    CloseGift();
     Seconds(3);  // on to the next level
     EXPECT_EQ(um->menuSelect, MenuSelect::start);
   }
@@ -219,7 +227,8 @@ TEST_F(Results, LostLevelReturnsTheStakeOnceOrTwiceWithTheVideo) {
   Seconds(2.1);
   um->NextLevel();
   EXPECT_EQ(um->longMoney, 2000);
-  Seconds(4);
+  CloseGift();
+  Seconds(2);
   EXPECT_EQ(um->longMoney, 2000);
   EXPECT_EQ(um->level, level);
   EXPECT_EQ(um->menuSelect, MenuSelect::start);

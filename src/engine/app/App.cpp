@@ -181,13 +181,18 @@ void App::RenderFrame() {
   rendered_ = true;
 }
 
+bool App::ReadFrame(std::vector<uint8_t>& rgba, int& w, int& h) {
+  if (!renderer_ || !rendered_) return false;
+  // The back buffer is undefined after a swap on a real window: draw the last frame again
+  // and read it before any swap.
+  renderer_->Render(*frame_, viewW_, viewH_);
+  return renderer_->ReadPixels(rgba, w, h);
+}
+
 bool App::Screenshot(const std::string& path) {
   std::vector<uint8_t> rgba;
   int w = 0, h = 0;
-  // The back buffer is undefined after a swap on a real window: draw the last frame again
-  // and read it before any swap.
-  if (renderer_ && rendered_) renderer_->Render(*frame_, viewW_, viewH_);
-  if (!renderer_ || !rendered_ || !renderer_->ReadPixels(rgba, w, h)) {
+  if (!ReadFrame(rgba, w, h)) {
     Log::Error("screenshot {}: nothing rendered{}", path,
                opt_.headless ? " (--headless draws nothing; use --offscreen)" : "");
     return false;

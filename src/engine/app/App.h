@@ -4,8 +4,10 @@
 // benchmarks. main() makes one App, hands it the backends and the game's setup, and returns
 // what Main returns. No exception leaves Main.
 #include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/CommandLine.h"
 #include "engine/audio/Audio.h"
@@ -64,6 +66,9 @@ class App {
   int viewHeight() const { return viewH_; }
   // PNG of the last rendered frame; false (and a log line) when nothing was rendered.
   bool Screenshot(const std::string& path);
+  // The last rendered frame as RGBA8 rows top to bottom, w x h pixels (tools that compose
+  // several frames); false when nothing was rendered.
+  bool ReadFrame(std::vector<uint8_t>& rgba, int& w, int& h);
 
  private:
   int Run(int argc, char** argv, double mainStartMs);

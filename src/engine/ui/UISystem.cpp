@@ -205,7 +205,11 @@ bool UISystem::Describe(const UINode* node, const UICanvasPass* pass, GameObject
   const Rect canvasBounds = Rect::FromMinMax(clo, chi);
   Rect shown = canvasBounds.Intersect(Rect{0, 0, size.x, size.y});
   if (node->clip >= 0) shown = shown.Intersect(tree_.clips()[static_cast<size_t>(node->clip)]);
-  const float alpha = node->alpha * (graphic ? graphic->color.a : 1.f);
+  float bodyAlpha = graphic ? graphic->color.a : 1.f;
+  // A button drawn as its label alone (a clear body) shows as much as its label does.
+  if (button && bodyAlpha <= 0)
+    if (Text* label = g->GetComponentInChildren<Text>()) bodyAlpha = label->color.a;
+  const float alpha = node->alpha * bodyAlpha;
   bool onScreen = !shown.empty();
   if (out.worldCanvas && out.projected) {
     const Vec2 screen = Vec2(screenW_, screenH_) / screenScale();

@@ -52,6 +52,26 @@ bool AutoplayBot::TapWidget(const std::string& name) {
   return true;
 }
 
+bool AutoplayBot::WidgetVisible(const std::string& name) {
+  auto* ui = world().GetSystem<eng::UISystem>();
+  eng::WidgetInfo info;
+  return ui && ui->FindWidget(name, info) && info.visible;
+}
+
+bool AutoplayBot::PlayGiftWindow(bool watch) {
+  if (!WidgetVisible("GiftPanel")) {
+    spun_ = false;
+    return false;
+  }
+  if (!spun_ && TapWidget("openGiftButton")) {
+    spun_ = true;
+    return true;
+  }
+  if (watch && TapWidget("accelerateButton")) return true;
+  TapWidget("continueButton");
+  return true;  // nothing else to tap while the window is up
+}
+
 bool AutoplayBot::TapObject(const std::string& name) {
   eng::GameObject* g = world().Find(name, false);
   eng::Camera* cam = eng::Camera::main();
@@ -127,6 +147,7 @@ void AutoplayBot::Update() {
   // Now and then a video: every third level's result, the welcome back, the free money.
   const bool video = AdManager::instance && AdManager::instance->CheckReadiness();
   const bool watch = video && decided % 3 == 0;
+  if (um->popUpOn && PlayGiftWindow(watch)) return;
   if (um->popUpOn && TapWidget(watch ? "WelcomeDoubleButton" : "CloseWelcomeScreen")) return;
   if (um->menuSelect == MenuSelect::endWin || um->menuSelect == MenuSelect::endLose) {
     if (um->clickedNextLevel) return;

@@ -27,6 +27,9 @@ class AutoplayBot : public eng::Component {
   // target is not on screen.
   bool TapWidget(const std::string& name);
   bool TapObject(const std::string& name);
+  bool WidgetVisible(const std::string& name);
+  // The gift window: one spin per full bar when a video is there, now and then a boost.
+  bool PlayGiftWindow(bool watch);
   void Feed(int type, eng::Vec2 px);
   void Down(eng::Vec2 px);
   void Up();
@@ -34,6 +37,7 @@ class AutoplayBot : public eng::Component {
   void Report(bool won);
 
   Hold hold_ = Hold::None;
+  bool spun_ = false;  // spun in the gift window on screen
   eng::Vec2 fingerAt_{0.f};
   float cooldown_ = 0;
   bool reported_ = false;

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene3d/Animator.h"
 #include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/ModelKit.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -317,6 +318,47 @@ void GameManager::CelebrateNewPurchases() {
   for (size_t i = 0; i < core->newPurchasesList.size() && i < purchaseConfetties.size(); ++i)
     if (core->newPurchasesList[i] && purchaseConfetties[i]) purchaseConfetties[i]->Play();
   core->CleanNewPurchases();
+}
+
+bool GameManager::CreateGift(int index) {
+  UIManager* core = Core();
+  giftObject = !core        ? eng::Prefab()
+               : index == 0 ? core->ReturnCarGiftFromDashboard()
+                            : core->ReturnBoatGiftFromDashboard();
+  if (!giftObject || !giftHolder) return false;
+  if (giftConfetti) giftConfetti->Play();
+  if (instantiated) world().Destroy(instantiated);
+  instantiated = giftObject.Instantiate(world(), giftHolder);
+  if (!instantiated) return false;
+  // Real-size models are shown as a desk-sized model of themselves.
+  const eng::Bounds3 b = eng::ModelKit::WorldBounds(instantiated);
+  const float longest = std::max({b.Size().x, b.Size().y, b.Size().z});
+  const float holderScale = glm::length(eng::Vec3(giftHolder->transform.WorldMatrix()[0]));
+  if (longest > 0) instantiated->transform.localScale = eng::Vec3(giftSize * holderScale / longest);
+  // A full turn on the desk; the showcase ends with it.
+  eng::Tweens::LocalRotateBy(instantiated->transform, eng::Vec3(0, 360, 0), kGiftTurnTime)
+      .SetEase(eng::Ease::InOutSine)
+      .OnComplete([this] { CompleteGiftShowcase(); });
+  if (giftTitle) giftTitle->text = index == 0 ? "FREE CAR!" : "FREE BOAT!";
+  Show(giftCanvas, true);
+  ToggleSceneObjects(false);
+  return true;
+}
+
+void GameManager::ToggleSceneObjects(bool state) {
+  if (!sceneObjects) return;
+  Show(computers, state);
+  Show(sceneObjects, state);
+  if (charIndex >= 0 && static_cast<size_t>(charIndex) < characters.size())
+    Show(characters[static_cast<size_t>(charIndex)], state);
+}
+
+void GameManager::CompleteGiftShowcase() {
+  if (instantiated) world().Destroy(instantiated);
+  instantiated = nullptr;
+  Show(giftCanvas, false);
+  if (Core()) Core()->FinishedShowingGift();
+  ToggleSceneObjects(true);
 }
 
 void GameManager::ToggleButtons() {

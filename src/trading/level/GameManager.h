@@ -11,6 +11,7 @@
 #include "core/TradeLevel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Prefab.h"
 #include "trading/chart/ChartHost.h"
 
 namespace eng {
@@ -81,6 +82,15 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   std::vector<eng::ParticleSystem*> purchaseConfetties;
   eng::GameObject* showroom = nullptr;       // the plinth the upgrade view frames (starts hidden)
   eng::GameObject* showroomPoint = nullptr;  // where the new machine's display copy stands
+  // The gift showcase: the gift turns where the machine stands while the desk is cleared.
+  eng::GameObject* giftHolder = nullptr;
+  eng::ParticleSystem* giftConfetti = nullptr;
+  eng::GameObject* giftCanvas = nullptr;
+  eng::Text* giftTitle = nullptr;           // "FREE CAR!" or "FREE BOAT!"
+  eng::GameObject* sceneObjects = nullptr;  // cleared from the stage during a showcase
+  eng::GameObject* computers = nullptr;     // the machines
+  float giftSize = 0.9f;                    // the gift's longest side, in giftHolder's units
+  static constexpr float kGiftTurnTime = 3.f;
   eng::Color disabledGreen = eng::Color::Hex(0x6F9C80), disabledRed = eng::Color::Hex(0xA07A76);
 
   // State of the level.
@@ -91,6 +101,8 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   int32_t maxTradeAmount = 50000;
   int32_t activeMachine = 0;
   eng::GameObject* showpiece = nullptr;  // built on the first upgrade view
+  eng::Prefab giftObject;
+  eng::GameObject* instantiated = nullptr;
   eng::Color greenStart = eng::Color::Hex(0x2ECC71), redStart = eng::Color::Hex(0xE74C3C);
 
   // Copied from the active machine.
@@ -120,6 +132,10 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   void MoveToUpgradeMachinePosition() override;
   void LeaveUpgradeMachinePosition() override;
   void CelebrateNewPurchases();
+  // The showcase of gift 0 (a car) or 1 (a boat): false when every one of that kind is owned.
+  bool CreateGift(int index) override;
+  void ToggleSceneObjects(bool state);
+  void CompleteGiftShowcase();
   void ToggleConfetti(bool on) override;
   void ShowTutorial(bool on) override;
   void StartTutorial() override;

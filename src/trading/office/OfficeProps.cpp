@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene3d/MeshRenderer.h"
+#include "engine/scene3d/ModelKit.h"
 
 namespace tt {
 namespace {
@@ -38,18 +39,12 @@ GameObject* Bar(eng::World& w, GameObject* parent, Vec2 a, Vec2 b, float z, floa
 
 GameObject* OfficeProps::Part(eng::World& w, const std::string& name, GameObject* parent, MeshPtr mesh,
                               Color c, Vec3 pos, Vec3 scale, Vec3 euler) {
-  GameObject* g = Group(w, name, parent, pos, euler);
-  g->transform.localScale = scale;
-  g->AddComponent<eng::MeshRenderer>(std::move(mesh), c);
-  return g;
+  return eng::ModelKit::Part(w, name, parent, std::move(mesh), c, pos, scale, euler);
 }
 
 GameObject* OfficeProps::Group(eng::World& w, const std::string& name, GameObject* parent, Vec3 pos,
                                Vec3 euler) {
-  GameObject* g = w.Create(name, parent);
-  g->transform.localPosition = pos;
-  g->transform.SetLocalEulerAngles(euler);
-  return g;
+  return eng::ModelKit::Group(w, name, parent, pos, euler);
 }
 
 GameObject* OfficeProps::Desk(eng::World& w, GameObject* parent) {

@@ -1,0 +1,66 @@
+#include "scenes/UIKit.h"
+
+#include "core/AdButtonActivator.h"
+#include "core/Theme.h"
+#include "engine/ui/UIBuilder.h"
+
+namespace tt::kit {
+using namespace eng;
+using ui::Place;
+
+Button* RoundButton(GameObject* parent, const char* name, const Place& p, const char* glyph, Color face,
+                    std::function<void()> onClick) {
+  Button* b = ui::MakeButton(parent, name, p, glyph,
+                             {.color = face,
+                              .radius = p.size.x / 2,
+                              .edgeColor = theme::Darker(face),
+                              .edgeHeight = 8,
+                              .shadow = theme::kSoftShadow,
+                              .label = {.size = p.size.x * 0.5f, .color = Color::White(), .bold = true}},
+                             std::move(onClick));
+  return b;
+}
+
+// A centred window over a dimmed screen; returns the panel (the window root is its parent).
+GameObject* Window(GameObject* parent, const char* name, Vec2 size, const std::string& title) {
+  RectTransform* root = ui::MakeNode(parent, name, Place::Fill());
+  Image* dim = ui::MakePanel(root->gameObject(), "Dim", Place::Fill(), Color(0, 0, 0, 0.55f));
+  dim->raycastTarget = true;  // the window is modal
+  Image* panel = ui::MakePanel(root->gameObject(), "Panel", Place::Center(size), theme::kPanel, 36);
+  panel->shadow = theme::kPanelShadow;
+  ui::MakeText(panel->gameObject(), "Title", Place::At(ui::kTop, {0, -40}, {size.x - 160, 110}), title,
+               {.size = 72, .color = theme::kTextDark, .bold = true});
+  root->gameObject()->SetActive(false);
+  return panel->gameObject();
+}
+
+Button* WideButton(GameObject* parent, const char* name, const Place& p, const std::string& label, Color face,
+                   std::function<void()> onClick) {
+  return ui::MakeButton(parent, name, p, label,
+                        {.color = face,
+                         .radius = 36,
+                         .edgeColor = theme::Darker(face),
+                         .edgeHeight = 10,
+                         .label = {.size = 52, .color = Color::White(), .bold = true, .bestFit = true}},
+                        std::move(onClick));
+}
+
+// A wide raised button whose label says a video is behind it: the play badge, and the
+// activator that greys it while no video is available.
+Button* VideoButton(GameObject* parent, const char* name, const Place& p, const std::string& label,
+                    Color face, std::function<void()> onClick, Text** labelOut) {
+  Button* b = WideButton(parent, name, p, "", face, std::move(onClick));
+  Image* badge =
+      ui::MakeCircle(b->gameObject(), "VideoBadge",
+                     Place::At(ui::kLeft, {26, 5}, {p.size.y - 50, p.size.y - 50}), Color(1, 1, 1, 0.95f));
+  ui::MakeText(badge->gameObject(), "Play", Place::Fill(6, 0, 0, 0), "\u25B6",
+               {.size = p.size.y * 0.36f, .color = face, .bold = true});
+  Text* t = ui::LabelOf(b);
+  t->text = label;
+  t->gameObject()->GetComponent<RectTransform>()->SetInsets(p.size.y - 10, 24, 0, 0);
+  if (labelOut) *labelOut = t;
+  b->gameObject()->AddComponent<AdButtonActivator>();
+  return b;
+}
+
+}  // namespace tt::kit

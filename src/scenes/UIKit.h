@@ -1,0 +1,27 @@
+#pragma once
+// The game's standard widgets, shared by the scene builders: round and wide raised buttons,
+// video buttons, modal windows.
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UIBuilder.h"
+
+namespace tt::kit {
+
+// A round raised button with a glyph.
+eng::Button* RoundButton(eng::GameObject* parent, const char* name, const eng::ui::Place& p,
+                         const char* glyph, eng::Color face, std::function<void()> onClick);
+// A centred window over a dimmed screen; returns the panel (the window root is its parent).
+eng::GameObject* Window(eng::GameObject* parent, const char* name, eng::Vec2 size, const std::string& title);
+eng::Button* WideButton(eng::GameObject* parent, const char* name, const eng::ui::Place& p,
+                        const std::string& label, eng::Color face, std::function<void()> onClick);
+// A wide raised button whose label says a video is behind it: the play badge, and the
+// activator that greys it while no video is available.
+eng::Button* VideoButton(eng::GameObject* parent, const char* name, const eng::ui::Place& p,
+                         const std::string& label, eng::Color face, std::function<void()> onClick,
+                         eng::Text** labelOut = nullptr);
+
+}  // namespace tt::kit

@@ -1,0 +1,247 @@
+#include "scenes/WealthUI.h"
+
+#include <cmath>
+
+#include "core/Phrases.h"
+#include "core/Scenes.h"
+#include "core/Theme.h"
+#include "core/UIManager.h"
+#include "engine/core/World.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIBuilder.h"
+#include "scenes/UIKit.h"
+#include "wealth/dashboard/DashboardManager.h"
+#include "wealth/dashboard/StatItem.h"
+#include "wealth/gifts/SpinTheWheel.h"
+
+namespace tt {
+namespace {
+using namespace eng;
+using ui::Place;
+using Type = Consts::RentableItemType;
+
+constexpr Color kMuted = Color::Hex(0x7A8699), kRowTint = Color::Hex(0xF1F4F9);
+
+Text* Label(GameObject* parent, const std::string& name, const Place& p, const std::string& text, float size,
+            Color color, TextAnchor align = TextAnchor::MiddleCenter) {
+  return ui::MakeText(
+      parent, name, p, text,
+      {.size = size, .color = color, .bold = true, .align = align, .bestFit = true, .minSize = 22});
+}
+
+// One row of the stats table: an icon, the title, then count, value and income columns.
+void StatRow(GameObject* panel, float y, const char* title, const char* glyph, Color tint, Type type) {
+  Image* row =
+      ui::MakePanel(panel, std::string("Row") + title, Place::At(ui::kTop, {0, y}, {860, 130}), kRowTint, 30);
+  GameObject* r = row->gameObject();
+  Image* icon = ui::MakeCircle(r, "Icon", Place::At(ui::kLeft, {18, 0}, {96, 96}), tint);
+  ui::MakeText(icon->gameObject(), "Glyph", Place::Fill(), glyph,
+               {.size = 52, .color = Color::White(), .bold = true});
+  auto* item = r->AddComponent<StatItem>();
+  item->title = title;
+  item->rentType = type;
+  item->titleText = Label(r, "titleText", Place::At(ui::kLeft, {130, 0}, {250, 80}), title, 42,
+                          theme::kTextDark, TextAnchor::MiddleLeft);
+  item->amountText =
+      Label(r, "amountText", Place::At(ui::kLeft, {390, 0}, {110, 80}), "0", 44, theme::kTextDark);
+  item->valueText =
+      Label(r, "valueText", Place::At(ui::kLeft, {505, 0}, {160, 80}), "$0", 44, theme::kTextDark);
+  item->earningsText = Label(r, "earningsText", Place::At(ui::kRight, {-18, 0}, {180, 80}), "$0", 38,
+                             theme::kGain, TextAnchor::MiddleRight);
+}
+
+}  // namespace
+
+GameObject* MakeMark(GameObject* button, const char* name) {
+  Image* mark = ui::MakeCircle(button, name, Place::At(ui::kTopRight, {10, 10}, {62, 62}), theme::kLoss);
+  mark->shadow = theme::kSoftShadow;
+  ui::MakeText(mark->gameObject(), "Glyph", Place::Fill(), "!",
+               {.size = 44, .color = Color::White(), .bold = true});
+  mark->gameObject()->SetActive(false);
+  return mark->gameObject();
+}
+
+void BuildStatsPanel(GameObject* root, UIManager* um, CoreWidgets& w) {
+  World& world = root->world();
+  RectTransform* stats = ui::MakeNode(root, "stats", Place::Fill());
+  w.stats = stats->gameObject();
+  w.statsCanvas = w.stats->AddComponent<CanvasGroup>();
+  Image* dim = ui::MakePanel(w.stats, "Dim", Place::Fill(), Color(0, 0, 0, 0.55f));
+  dim->raycastTarget = true;
+  Image* panel =
+      ui::MakePanel(w.stats, "StatsPanel", Place::Center({940, 1320}, {0, -20}), theme::kPanel, 44);
+  panel->shadow = theme::kPanelShadow;
+  w.statsPanel = panel->gameObject();
+  GameObject* p = w.statsPanel;
+  Image* band = ui::MakePanel(p, "Banner", Place::At(ui::kTop, {0, 60}, {1000, 180}), theme::kSecondary, 40);
+  band->shadow = theme::kSoftShadow;
+  Label(band->gameObject(), "Title", Place::Fill(40, 40, 10, 10), Phrase("YourWealth", "YOUR WEALTH"), 84,
+        Color::White());
+  kit::RoundButton(p, "CloseStats", Place::At(ui::kTopRight, {30, 90}, {110, 110}), "\u2715", theme::kLoss,
+                   [] {
+                     if (DashboardManager::instance) DashboardManager::instance->FadeOut();
+                   });
+  // Net worth on a dark chip, weekly income under it.
+  Image* chip =
+      ui::MakePanel(p, "NetWorthChip", Place::At(ui::kTop, {0, -170}, {860, 130}), theme::kPillDark, 65);
+  w.netWorth =
+      Label(chip->gameObject(), "netWorth", Place::Fill(36, 36, 0, 0), "Net Worth: 0.00", 56, theme::kGold);
+  w.weeklyProfit = Label(p, "weeklyProfit", Place::At(ui::kTop, {0, -310}, {860, 80}), "Weekly Income: 0", 48,
+                         theme::kGain);
+  // The table.
+  const float head = -400;
+  Label(p, "CountHead", Place::At(ui::kTopLeft, {430, head}, {110, 60}), Phrase("Owned", "Owned"), 32,
+        kMuted);
+  Label(p, "ValueHead", Place::At(ui::kTopLeft, {545, head}, {160, 60}), Phrase("Value", "Value"), 32,
+        kMuted);
+  Label(p, "IncomeHead", Place::At(ui::kTopRight, {-58, head}, {180, 60}), Phrase("Income", "Income"), 32,
+        kMuted, TextAnchor::MiddleRight);
+  StatRow(p, -480, "RealEstate", "\u2302", Color::Hex(0x9B59B6), Type::RealEstate);
+  StatRow(p, -625, "Boats", "\u2693", theme::kSecondary, Type::Ship);
+  StatRow(p, -770, "Planes", "\u2708", Color::Hex(0x1ABC9C), Type::Plane);
+  StatRow(p, -915, "Bitcoin", "B", theme::kBitcoin, Type::Bitcoin);
+  // Ways on to the shops of what the rows count; each shows once its scene is part of the build.
+  struct Shop {
+    const char* name;
+    const char* label;
+    Scenes scene;
+    void (UIManager::*open)();
+  } shops[] = {{"OpenCityView", "City", Scenes::CityView, &UIManager::OpenCityView},
+               {"OpenBoatShop", "Boats", Scenes::BoatShop, &UIManager::OpenBoatShop},
+               {"OpenPlaneShop", "Planes", Scenes::PlaneShop, &UIManager::OpenPlaneShop},
+               {"OpenBitcoinShop", "Mining", Scenes::BitcoinMining, &UIManager::OpenBitcoinShop}};
+  int shown = 0;
+  for (const Shop& s : shops)
+    if (world.HasScene(static_cast<int>(s.scene))) ++shown;
+  float x = -(shown - 1) * 215.f / 2;
+  for (const Shop& s : shops) {
+    if (!world.HasScene(static_cast<int>(s.scene))) continue;
+    kit::WideButton(p, s.name, Place::At(ui::kBottom, {x, 60}, {200, 120}), s.label, theme::kPrimary,
+                    [um, open = s.open] { (um->*open)(); });
+    x += 215;
+  }
+  if (shown == 0)
+    Label(p, "StatsHint", Place::At(ui::kBottom, {0, 80}, {820, 90}),
+          Phrase("StatsHint", "Rent from property is paid every Day 6."), 40, kMuted);
+  w.stats->SetActive(false);
+}
+
+void BuildGiftWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
+  RectTransform* gw = ui::MakeNode(root, "giftWindow", Place::Fill());
+  w.giftWindow = gw->gameObject();
+  gw->gameObject()->SetActive(false);  // the wheel's opening runs each time it is shown
+  auto* wheel = w.giftWindow->AddComponent<SpinTheWheel>();
+  w.giftScript = wheel;
+  Image* dim = ui::MakePanel(w.giftWindow, "Dim", Place::Fill(), Color(0, 0, 0, 0.5f));
+  dim->raycastTarget = true;
+  Image* panel =
+      ui::MakePanel(w.giftWindow, "GiftPanel", Place::Center({960, 1400}, {0, -130}), theme::kPanel, 44);
+  panel->shadow = theme::kPanelShadow;
+  GameObject* p = panel->gameObject();
+  Image* band =
+      ui::MakePanel(p, "Banner", Place::At(ui::kTop, {0, 60}, {1020, 180}), Color::Hex(0x9B59B6), 40);
+  band->shadow = theme::kSoftShadow;
+  Label(band->gameObject(), "Title", Place::Fill(40, 40, 10, 10), Phrase("GiftTitle", "GIFT"), 90,
+        Color::White());
+
+  // The gift bar: a gift box, and a golden bar whose dark cover shrinks from the right.
+  Image* box =
+      ui::MakePanel(p, "giftObject", Place::At(ui::kTop, {-330, -160}, {140, 140}), theme::kLoss, 26);
+  box->shadow = theme::kSoftShadow;
+  ui::MakePanel(box->gameObject(), "RibbonV", Place::Center({28, 140}), theme::kGold);
+  ui::MakePanel(box->gameObject(), "RibbonH", Place::Center({140, 28}), theme::kGold);
+  ui::MakeCircle(box->gameObject(), "Bow", Place::At(ui::kTop, {0, 14}, {64, 40}), theme::kGold);
+  wheel->giftObject = box->gameObject()->GetComponent<RectTransform>();
+  Image* track = ui::MakePanel(p, "GiftBar", Place::At(ui::kTop, {90, -182}, {600, 90}), theme::kGold, 48);
+  Image* cover = ui::MakePanel(track->gameObject(), "fillImage", Place::Fill(), theme::kPillDark, 48);
+  cover->fillMethod = Image::FillMethod::Horizontal;
+  cover->fillOrigin = Image::FillOrigin::Right;
+  cover->fillAmount = 1;
+  wheel->fillImage = cover;
+  wheel->percentText = Label(track->gameObject(), "percentText", Place::Fill(), "0%", 54, Color::White());
+
+  // The wheel: eight wedges clockwise from the pointer, each labelled with its reward.
+  const float d = 660;
+  Image* rim = ui::MakeCircle(p, "WheelRim", Place::At(ui::kTop, {0, -300}, {d + 44, d + 44}), theme::kGold);
+  rim->shadow = theme::kPanelShadow;
+  RectTransform* disc = ui::MakeNode(rim->gameObject(), "wheel", Place::Center({d, d}));
+  wheel->wheel = disc;
+  struct Seg {
+    Color color;
+    int label;  // 0..2 money texts, 3..5 bitcoin texts, 6 boat, 7 car
+  };
+  const Seg segs[SpinTheWheel::kSegments] = {
+      {theme::kSecondary, 6},    {theme::kPrimary, 0},      {theme::kBitcoin, 5}, {Color::Hex(0x1E9E55), 2},
+      {Color::Hex(0xF5A623), 3}, {Color::Hex(0x9B59B6), 7}, {theme::kBitcoin, 4}, {theme::kPrimary, 1},
+  };
+  for (int i = 0; i < SpinTheWheel::kSegments; ++i) {
+    const float start = 45.f * static_cast<float>(i);
+    Image* wedge =
+        ui::MakeCircle(disc->gameObject(), "Segment" + std::to_string(i), Place::Fill(), segs[i].color);
+    wedge->fillMethod = Image::FillMethod::Radial360;
+    wedge->fillOrigin = Image::FillOrigin::Top;
+    wedge->fillClockwise = true;
+    wedge->fillAmount = 1.f / SpinTheWheel::kSegments;
+    wedge->transform().SetLocalEulerAngles({0, 0, -start});
+    // The label sits on the wedge's middle line, reading outwards from the hub.
+    const float mid = (start + 22.5f) * 3.14159265f / 180.f, r = d * 0.31f;
+    RectTransform* slot = ui::MakeNode(disc->gameObject(), "Label" + std::to_string(i),
+                                       Place::Center({250, 110}, {std::sin(mid) * r, std::cos(mid) * r}));
+    slot->transform().SetLocalEulerAngles({0, 0, 90.f - start - 22.5f});
+    const int l = segs[i].label;
+    const std::string text = l == 6 ? "FREE\nBOAT" : l == 7 ? "FREE\nCAR" : "";
+    Text* t = ui::MakeText(slot->gameObject(), "Text", Place::Fill(), text,
+                           {.size = 46,
+                            .color = Color::White(),
+                            .bold = true,
+                            .bestFit = true,
+                            .minSize = 22,
+                            .shadowColor = Color(0, 0, 0, 0.3f),
+                            .shadowOffset = {0, -3}});
+    if (l <= 2)
+      wheel->moneyTexts[static_cast<size_t>(l)] = t;
+    else if (l <= 5)
+      wheel->btcTexts[static_cast<size_t>(l - 3)] = t;
+  }
+  for (int i = 0; i < SpinTheWheel::kSegments; ++i) {  // thin spokes between the wedges
+    RectTransform* spoke =
+        ui::MakeNode(disc->gameObject(), "Spoke" + std::to_string(i), Place::Center({8, d}));
+    spoke->transform().SetLocalEulerAngles({0, 0, -45.f * static_cast<float>(i)});
+    ui::MakePanel(spoke->gameObject(), "Line", Place::At(ui::kTop, {0, 0}, {8, d / 2}),
+                  Color(1, 1, 1, 0.85f));
+  }
+  Image* hub = ui::MakeCircle(rim->gameObject(), "Hub", Place::Center({150, 150}), theme::kGold);
+  hub->shadow = theme::kSoftShadow;
+  ui::MakeCircle(hub->gameObject(), "HubInner", Place::Center({96, 96}), theme::kPillDark);
+  ui::MakeText(hub->gameObject(), "Glyph", Place::Fill(), "$",
+               {.size = 60, .color = theme::kGold, .bold = true});
+  // The pointer over the top of the rim.
+  ui::MakeText(rim->gameObject(), "Pointer", Place::At(ui::kTop, {0, 50}, {130, 130}), "\u25BC",
+               {.size = 120,
+                .color = theme::kLoss,
+                .bold = true,
+                .shadowColor = Color(0, 0, 0, 0.3f),
+                .shadowOffset = {0, -5}});
+
+  // Buttons: spin (a video), +30 % (a video), and continue without.
+  Text* spinLabel = nullptr;
+  Button* spin = kit::VideoButton(
+      p, "openGiftButton", Place::At(ui::kBottom, {0, 160}, {760, 160}), "Spin The Wheel",
+      Color::Hex(0x9B59B6), [um] { um->ShowRewarded(UIManager::RewardedAds::UnlockGift); }, &spinLabel);
+  spinLabel->gameObject()->name = "spinButtonText";
+  wheel->openGiftButton = spin;
+  wheel->spinButtonText = spinLabel;
+  wheel->accelerateButton =
+      kit::VideoButton(p, "accelerateButton", Place::At(ui::kBottom, {0, 160}, {760, 160}), "+30% GIFT",
+                       theme::kBitcoin, [um] { um->ShowRewarded(UIManager::RewardedAds::Booster); });
+  Button* cont = ui::MakeButton(
+      p, "continueButton", Place::At(ui::kBottom, {0, 40}, {560, 100}), Phrase("NoThanks", "No, Thanks"),
+      {.color = Color::Clear(), .label = {.size = 48, .color = kMuted, .bold = true}},
+      [wheel] { wheel->CloseWindow(); });
+  wheel->continueButton = cont->gameObject();
+  spin->gameObject()->SetActive(false);
+  wheel->accelerateButton->gameObject()->SetActive(false);
+  cont->gameObject()->SetActive(false);
+}
+
+}  // namespace tt
