@@ -18,6 +18,8 @@ void UIManager::ShowGiftWindow() {
   popUpOn = true;
   Show(ui.myBtcBar, true);
   Show(ui.resultWindow, false);  // its work is done; the gift window takes its place
+  // The win's confetti rain has had its moment; it would fall unseen behind the card.
+  if (TradeLevel::current) TradeLevel::current->ToggleConfetti(false);
   Show(ui.giftWindow, true);
 }
 

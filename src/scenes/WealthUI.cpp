@@ -66,8 +66,9 @@ void BuildStatsPanel(GameObject* root, UIManager* um, CoreWidgets& w) {
   RectTransform* stats = ui::MakeNode(root, "stats", Place::Fill());
   w.stats = stats->gameObject();
   w.statsCanvas = w.stats->AddComponent<CanvasGroup>();
-  Image* dim = ui::MakePanel(w.stats, "Dim", Place::Fill(), Color(0, 0, 0, 0.55f));
-  dim->raycastTarget = true;
+  // Modal without a dim, like the result window: the desk stays in colour around the card.
+  Image* blocker = ui::MakePanel(w.stats, "Blocker", Place::Fill(), Color::Clear());
+  blocker->raycastTarget = true;
   Image* panel =
       ui::MakePanel(w.stats, "StatsPanel", Place::Center({940, 1320}, {0, -20}), theme::kPanel, 44);
   panel->shadow = theme::kPanelShadow;
@@ -132,8 +133,9 @@ void BuildGiftWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
   gw->gameObject()->SetActive(false);  // the wheel's opening runs each time it is shown
   auto* wheel = w.giftWindow->AddComponent<SpinTheWheel>();
   w.giftScript = wheel;
-  Image* dim = ui::MakePanel(w.giftWindow, "Dim", Place::Fill(), Color(0, 0, 0, 0.5f));
-  dim->raycastTarget = true;
+  // Modal without a dim: a full-screen blend over the moving office would cost a frame's worth.
+  Image* blocker = ui::MakePanel(w.giftWindow, "Blocker", Place::Fill(), Color::Clear());
+  blocker->raycastTarget = true;
   Image* panel =
       ui::MakePanel(w.giftWindow, "GiftPanel", Place::Center({960, 1400}, {0, -130}), theme::kPanel, 44);
   panel->shadow = theme::kPanelShadow;

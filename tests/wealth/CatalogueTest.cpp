@@ -84,7 +84,10 @@ TEST(Catalogue, EveryItemHasItsOwnRealModel) {
       EXPECT_GE(parts.size(), 3u) << id << " is hardly a model";
       const eng::Bounds3 b = eng::ModelKit::WorldBounds(model);
       ASSERT_FALSE(b.empty) << id;
-      EXPECT_NEAR(b.min.y, 0.f, 0.05f * b.Size().y + 0.01f) << id << " should stand on its origin";
+      // On its origin: neither floating above it nor buried (a hull or a foundation may reach
+      // below, a boat's waterline is the origin).
+      EXPECT_LE(b.min.y, 0.05f * b.Size().y + 0.01f) << id << " floats above its origin";
+      EXPECT_GT(b.max.y, 0.5f * b.Size().y) << id << " is buried below its origin";
       // Two items that share a look: same number of parts and the same size, to the centimetre.
       const std::string look = std::to_string(parts.size()) + ":" + std::to_string(int(b.Size().x * 100)) +
                                "x" + std::to_string(int(b.Size().y * 100)) + "x" +

@@ -54,6 +54,7 @@ MeshPtr TaperedBlock(float topWidth, float topFront, float topBack) {
 
 namespace {
 
+constexpr float kDeg = 0.017453293f;
 constexpr Color kTyre = Color::Hex(0x2B2D33), kTrim = Color::Hex(0x3A3F4A), kChrome = Color::Hex(0xD5DCE3),
                 kGlass = Color::Hex(0x3E5F82), kTint = Color::Hex(0x2C3A4E),
                 kHeadlight = Color::Hex(0xFFF4C8), kTaillight = Color::Hex(0xE8333A),
@@ -108,7 +109,7 @@ void Wheel(Kit& k, float x, float z, const WheelStyle& s) {
   k.Part("Rim", Round(), s.rim, Vec3(0), Vec3(1.24f * r, s.width + 0.02f, 1.24f * r), axis, wheel);
   const float face = side * (s.width / 2 + 0.012f);
   for (int i = 0; i < s.spokes; ++i) {
-    const float a = 360.f / float(s.spokes) * float(i), rad = a * 0.017453293f;
+    const float a = 360.f / float(s.spokes) * float(i), rad = a * kDeg;
     k.Part("Spoke", Cube(), s.spoke, Vec3(face, std::cos(rad) * 0.3f * r, std::sin(rad) * 0.3f * r),
            Vec3(0.02f, 0.56f * r, 0.16f * r), Vec3(a, 0, 0), wheel);
   }

@@ -28,8 +28,7 @@ constexpr Color Hex(uint32_t rgb) { return Color::Hex(rgb); }
 constexpr Color kGold = Hex(0xFFC83D), kGoldDeep = Hex(0xE0A526), kSilver = Hex(0xD5DCE4),
                 kSilverDeep = Hex(0xA3ADB8), kPlatinum = Hex(0xEAEFF4), kRoseGold = Hex(0xF0A98A),
                 kPearl = Hex(0xFFF5E6), kRuby = Hex(0xD7263D), kSapphire = Hex(0x1F5FD6),
-                kEmerald = Hex(0x12A05C), kDiamond = Hex(0xB8F0FF), kInk = Hex(0x23324A),
-                kWhite = Hex(0xFAF7F0);
+                kEmerald = Hex(0x12A05C), kDiamond = Hex(0xB8F0FF), kInk = Hex(0x23324A);
 
 MeshPtr Cube() { return Primitives::Box(); }
 MeshPtr Round(int sides = 12) { return Primitives::Cylinder(sides); }
@@ -101,9 +100,9 @@ GameObject* Facing(World& w, GameObject* p, const char* name, MeshPtr mesh, Colo
 
 // A torus of this tube seen face on: outer width and height, and its depth front to back.
 GameObject* Hoop(World& w, GameObject* p, const char* name, Color c, Vec3 at, float tube, Vec3 size,
-                 int segments = 20, float roll = 0) {
+                 int segments = 20) {
   return Facing(w, p, name, Primitives::Torus(tube, segments, 6), c, at,
-                Vec3(size.x, size.y, size.z / (2 * tube)), roll);
+                Vec3(size.x, size.y, size.z / (2 * tube)));
 }
 
 // A bar from a to b, `size` thick across (x) and deep (y), turned to follow the line.
@@ -126,6 +125,20 @@ GameObject* Rod(World& w, GameObject* p, const char* name, Color c, Vec3 a, Vec3
   return Turned(K::Part(w, name, p, Round(6), c, (a + b) * 0.5f, Vec3(diameter, len, diameter)), q);
 }
 
+// Builds a piece inside its root, then moves the parts so that the piece's bounds sit on the
+// root's origin at their bottom centre, and only then hangs the root under `parent` (whose own
+// turn or scale must not enter the measure).
+template <typename Make>
+GameObject* Piece(World& w, const char* id, GameObject* parent, Make make) {
+  GameObject* root = K::Group(w, id, nullptr, Vec3(0));
+  GameObject* body = K::Group(w, "Piece", root, Vec3(0));
+  make(w, body);
+  const eng::Bounds3 b = K::WorldBounds(root);
+  body->transform.localPosition = Vec3(-b.Center().x, -b.min.y, -b.Center().z);
+  if (parent) root->transform.SetParent(&parent->transform, false);
+  return root;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Rings stand upright with the hole facing the front and the stone on top.
 
@@ -143,8 +156,7 @@ Vec3 OnBand(float degrees, float lift = 0) {
   return Vec3(r * std::sin(a), kRingD / 2 + r * std::cos(a), 0);
 }
 
-GameObject* RingSilver(World& w, GameObject* parent) {
-  GameObject* ring = K::Group(w, "ring.silver", parent, Vec3(0));
+void RingSilver(World& w, GameObject* ring) {
   Band(w, ring, kSilver, 0.007f, 0.0018f);
   // Two inlaid lines near the edges and a polished ridge between them.
   for (float z : {-0.0026f, 0.0026f})
@@ -152,23 +164,21 @@ GameObject* RingSilver(World& w, GameObject* parent) {
          Vec3(kRingD + 0.0002f, kRingD + 0.0002f, 0.0008f), 24);
   Hoop(w, ring, "Ridge", Hex(0xF2F5F8), Vec3(0, kRingD / 2, 0), 0.05f,
        Vec3(kRingD + 0.0003f, kRingD + 0.0003f, 0.0016f), 24);
-  return ring;
 }
 
-GameObject* RingGold(World& w, GameObject* parent) {
-  GameObject* ring = K::Group(w, "ring.gold", parent, Vec3(0));
+void RingGold(World& w, GameObject* ring) {
   Band(w, ring, kGold, 0.0045f, 0.0024f);
   // A signet: a flat oval plate with an engraved crest.
   const float top = kRingD;
   K::Part(w, "Signet", ring, Round(16), kGold, Vec3(0, top - 0.0006f, 0), Vec3(0.012f, 0.0028f, 0.0105f));
+  K::Part(w, "Bevel", ring, Primitives::Torus(0.1f, 16, 4), kGoldDeep, Vec3(0, top + 0.0008f, 0),
+          Vec3(0.0118f, 0.003f, 0.0103f));
   K::Part(w, "Crest", ring, Round(16), kGoldDeep, Vec3(0, top + 0.0009f, 0), Vec3(0.0085f, 0.0004f, 0.0072f));
   K::Part(w, "CrestMark", ring, Primitives::Sphere(8, 4), kGold, Vec3(0, top + 0.0011f, 0),
           Vec3(0.0036f, 0.0008f, 0.0036f));
-  return ring;
 }
 
-GameObject* RingRuby(World& w, GameObject* parent) {
-  GameObject* ring = K::Group(w, "ring.ruby", parent, Vec3(0));
+void RingRuby(World& w, GameObject* ring) {
   Band(w, ring, kGold, 0.003f);
   const float top = kRingD;
   K::Part(w, "Bezel", ring, Round(14), kGold, Vec3(0, top + 0.0006f, 0), Vec3(0.0105f, 0.003f, 0.0085f));
@@ -182,11 +192,9 @@ GameObject* RingRuby(World& w, GameObject* parent) {
             Vec3(0, 0, -s * 36));
     Turned(Stone(w, ring, "Diamond", kDiamond, OnBand(s * 36, 0.0011f), 0.0026f, 0.0018f), Turn(-s * 36, kZ));
   }
-  return ring;
 }
 
-GameObject* RingSapphire(World& w, GameObject* parent) {
-  GameObject* ring = K::Group(w, "ring.sapphire", parent, Vec3(0));
+void RingSapphire(World& w, GameObject* ring) {
   Band(w, ring, kPlatinum, 0.0026f, 0.0019f);
   const float girdle = kRingD + 0.0032f;
   K::Part(w, "Basket", ring, Primitives::Cone(10), kPlatinum, Vec3(0, kRingD + 0.0009f, 0),
@@ -200,11 +208,9 @@ GameObject* RingSapphire(World& w, GameObject* parent) {
     Stone(w, ring, "HaloDiamond", kDiamond,
           Vec3(0.0046f * std::sin(a), girdle + 0.0006f, 0.0046f * std::cos(a)), 0.0017f, 0.0012f);
   }
-  return ring;
 }
 
-GameObject* RingDiamond(World& w, GameObject* parent) {
-  GameObject* ring = K::Group(w, "ring.diamond", parent, Vec3(0));
+void RingDiamond(World& w, GameObject* ring) {
   Band(w, ring, kPlatinum, 0.0022f, 0.0017f);
   const float girdle = kRingD + 0.0055f, d = 0.0082f;
   // A tall six-claw setting holding one big stone.
@@ -220,7 +226,6 @@ GameObject* RingDiamond(World& w, GameObject* parent) {
   Stone(w, ring, "Diamond", kDiamond, Vec3(0, girdle, 0), d, 0.0062f);
   K::Part(w, "Sparkle", ring, Primitives::Sphere(6, 4), Color::White(),
           Vec3(-0.0012f, girdle + 0.0031f, -0.0012f), Vec3(0.0018f, 0.0003f, 0.0018f));
-  return ring;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -241,7 +246,8 @@ void Strap(World& w, GameObject* watch, const StrapLook& s, Color buckle, float 
   const float r = kLoop - s.thickness / 2, chord = 2 * kPi * r / float(n);
   constexpr float kHidden = 38.f;
   for (int i = 0; i < n; ++i) {
-    const float a = 360.f * (float(i) + 0.5f) / float(n);
+    // One piece lies flat at the bottom, so the loop stands level on it.
+    const float a = 360.f * float(i) / float(n);
     if (std::fabs(a - 90.f) < kHidden) continue;
     const float rad = a * kDeg;
     const Vec3 at(0, kLoop - r * std::cos(rad), -r * std::sin(rad));
@@ -269,7 +275,7 @@ void Strap(World& w, GameObject* watch, const StrapLook& s, Color buckle, float 
     const float bh = s.thickness * 1.6f;
     K::Part(w, "Buckle", watch, Primitives::Torus(0.1f, 12, 4), buckle, Vec3(0, bh / 2, 0),
             Vec3(s.width * 1.25f, bh / 0.2f, 0.011f));
-    K::Part(w, "Keeper", watch, Cube(), s.outer, Vec3(0, s.thickness / 2, 0.01f),
+    K::Part(w, "Keeper", watch, Cube(), s.outer, Vec3(0, s.thickness * 0.65f, 0.01f),
             Vec3(s.width * 1.05f, s.thickness * 1.3f, 0.004f));
   }
 }
@@ -329,8 +335,7 @@ void Pin(World& w, GameObject* watch, const Head& h, Color c) {
          Vec3(0.0022f, 0.0022f, 0.0008f));
 }
 
-GameObject* WatchSport(World& w, GameObject* parent) {
-  GameObject* watch = K::Group(w, "watch.sport", parent, Vec3(0));
+void WatchSport(World& w, GameObject* watch) {
   const Color orange = Hex(0xFF7A1A), body = Hex(0x2B2F36), screen = Hex(0x1C2B2A), lcd = Hex(0x7CF2C0);
   Strap(w, watch, {orange, orange, 0.022f, 0.0034f, false}, body, 0.047f);
   // A chunky rounded-square digital case.
@@ -367,11 +372,9 @@ GameObject* WatchSport(World& w, GameObject* parent) {
     for (float sy : {-1.f, 1.f})
       K::Part(w, "Button", watch, Round(8), sx < 0 ? orange : body, c + Vec3(sx * 0.0222f, sy * 0.011f, 0),
               Vec3(0.0045f, 0.003f, 0.0045f), Vec3(0, 0, 90));
-  return watch;
 }
 
-GameObject* WatchDiver(World& w, GameObject* parent) {
-  GameObject* watch = K::Group(w, "watch.diver", parent, Vec3(0));
+void WatchDiver(World& w, GameObject* watch) {
   const Color steel = Hex(0xC9D1DA), navy = Hex(0x14306B), blue = Hex(0x1E5BD8), lume = Hex(0xF4FFF6);
   Strap(w, watch, {steel, Hex(0xEEF2F6), 0.02f, 0.0035f, true}, steel, 0.042f);
   const Head h = RoundCase(w, watch, 0.042f, 0.013f, steel, navy, blue, 0.0055f);
@@ -401,11 +404,9 @@ GameObject* WatchDiver(World& w, GameObject* parent) {
   for (float sy : {-1.f, 1.f})
     K::Part(w, "CrownGuard", watch, Cube(), steel, h.centre + Vec3(0.021f, sy * 0.0042f, 0.0009f),
             Vec3(0.0035f, 0.0025f, 0.008f));
-  return watch;
 }
 
-GameObject* WatchGold(World& w, GameObject* parent) {
-  GameObject* watch = K::Group(w, "watch.gold", parent, Vec3(0));
+void WatchGold(World& w, GameObject* watch) {
   const Color leather = Hex(0x7A4A2A), cream = Hex(0xFFF6E0);
   Strap(w, watch, {leather, leather, 0.019f, 0.0028f, false}, kGold, 0.038f);
   const Head h = RoundCase(w, watch, 0.038f, 0.009f, kGold, cream, kGold, 0.0028f);
@@ -419,11 +420,9 @@ GameObject* WatchGold(World& w, GameObject* parent) {
   Hand(w, watch, h, 310, 0.0075f, 0.0014f, kGoldDeep);
   Hand(w, watch, h, 50, 0.011f, 0.001f, kGoldDeep, 0.0004f);
   Pin(w, watch, h, kGold);
-  return watch;
 }
 
-GameObject* WatchDiamond(World& w, GameObject* parent) {
-  GameObject* watch = K::Group(w, "watch.diamond", parent, Vec3(0));
+void WatchDiamond(World& w, GameObject* watch) {
   const Color pink = Hex(0xF7C6D9);
   Strap(w, watch, {kSilver, kGold, 0.019f, 0.0033f, true}, kSilver, 0.039f);
   const Head h = RoundCase(w, watch, 0.039f, 0.011f, kSilver, pink, kSilver, 0.0045f);
@@ -446,7 +445,6 @@ GameObject* WatchDiamond(World& w, GameObject* parent) {
   Hand(w, watch, h, 290, 0.0068f, 0.0013f, kSilverDeep);
   Hand(w, watch, h, 40, 0.0098f, 0.0009f, kSilverDeep, 0.0004f);
   Pin(w, watch, h, kGold);
-  return watch;
 }
 
 // A toothed wheel facing the front: a rim with spokes round a hub.
@@ -459,8 +457,7 @@ void Gear(World& w, GameObject* watch, Vec3 at, float diameter, Color c) {
          Vec3(0.0014f, 0.0014f, 0.0005f));
 }
 
-GameObject* WatchTourbillon(World& w, GameObject* parent) {
-  GameObject* watch = K::Group(w, "watch.tourbillon", parent, Vec3(0));
+void WatchTourbillon(World& w, GameObject* watch) {
   const Color strap = Hex(0x23262B), works = Hex(0x1B1E24), bridge = Hex(0x59616E);
   Strap(w, watch, {strap, strap, 0.021f, 0.0034f, false}, kRoseGold, 0.043f);
   const Head h = RoundCase(w, watch, 0.043f, 0.012f, kRoseGold, works, kRoseGold, 0.003f);
@@ -489,7 +486,6 @@ GameObject* WatchTourbillon(World& w, GameObject* parent) {
   Hand(w, watch, h, 320, 0.0082f, 0.0013f, kRoseGold, 0.0008f);
   Hand(w, watch, h, 75, 0.0125f, 0.0009f, kRoseGold, 0.0012f);
   Pin(w, watch, h, kRoseGold);
-  return watch;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -506,7 +502,7 @@ struct Spot {
 };
 template <typename Gap>
 std::vector<Spot> AlongLoop(float a, float b, float cy, Gap gapAt) {
-  constexpr int kSteps = 720;
+  constexpr int kSteps = 360;
   auto point = [&](float t) { return Vec3(a * std::sin(t), cy - b * std::cos(t), 0); };
   std::vector<float> length(kSteps + 1, 0.f);
   for (int i = 0; i < kSteps; ++i)
@@ -546,9 +542,8 @@ void Chain(World& w, GameObject* p, float a, float b, float cy, float linkLength
   int i = 0;
   for (const Spot& s : spots) {
     const bool flat = i % 2 == 0;
-    GameObject* link =
-        K::Part(w, "Link", p, Primitives::Torus(tube, 8, 4), flat ? c : alt, s.at,
-                Vec3(linkLength, linkLength * 0.5f * (wire / linkLength) / tube, linkLength * 0.62f));
+    GameObject* link = K::Part(w, "Link", p, Primitives::Torus(tube, 8, 4), flat ? c : alt, s.at,
+                               Vec3(linkLength, wire / (2 * tube), linkLength * 0.62f));
     Turned(link, Turn(s.angle, kZ) * (flat ? Turn(90, kX) : Quat(1, 0, 0, 0)));
     ++i;
   }
@@ -561,25 +556,20 @@ void Clasp(World& w, GameObject* p, Vec3 top, float size, Color c) {
        Vec3(size * 0.7f, size * 0.7f, size * 0.25f), 10);
 }
 
-GameObject* NecklaceSilver(World& w, GameObject* parent) {
-  GameObject* n = K::Group(w, "necklace.silver", parent, Vec3(0));
-  const float a = 0.058f, b = 0.078f, cy = b + 0.0012f;
+void NecklaceSilver(World& w, GameObject* n) {
+  const float a = 0.058f, b = 0.078f, cy = b + 0.0034f;
   Chain(w, n, a, b, cy, 0.0095f, 0.0017f, kSilver, Hex(0x9AA5B1));
   Clasp(w, n, Vec3(0, cy + b, 0), 0.004f, kSilver);
-  return n;
 }
 
-GameObject* NecklaceGold(World& w, GameObject* parent) {
-  GameObject* n = K::Group(w, "necklace.gold", parent, Vec3(0));
-  const float a = 0.065f, b = 0.085f, cy = b + 0.0045f;
+void NecklaceGold(World& w, GameObject* n) {
+  const float a = 0.065f, b = 0.085f, cy = b + 0.0052f;
   // Heavy curb links, bright and deep gold by turns.
   Chain(w, n, a, b, cy, 0.015f, 0.0032f, kGold, kGoldDeep);
   Clasp(w, n, Vec3(0, cy + b, 0), 0.008f, kGold);
-  return n;
 }
 
-GameObject* NecklacePearl(World& w, GameObject* parent) {
-  GameObject* n = K::Group(w, "necklace.pearl", parent, Vec3(0));
+void NecklacePearl(World& w, GameObject* n) {
   const float a = 0.062f, b = 0.08f;
   // Pearls graduated from 6 mm at the clasp to 10 mm at the front.
   auto size = [](float t) { return 0.006f + 0.004f * (0.5f + 0.5f * std::cos(t)); };
@@ -589,16 +579,14 @@ GameObject* NecklacePearl(World& w, GameObject* parent) {
   for (size_t i = 0; i < spots.size(); ++i)
     K::Part(w, "Pearl", n, Primitives::Sphere(10, 6), tones[i % 3], spots[i].at, Vec3(spots[i].gap / 1.02f));
   K::Part(w, "Clasp", n, Round(10), kGold, Vec3(0, cy + b, 0), Vec3(0.007f, 0.004f, 0.007f), Vec3(0, 0, 90));
-  return n;
 }
 
-GameObject* NecklaceEmerald(World& w, GameObject* parent) {
-  GameObject* n = K::Group(w, "necklace.emerald", parent, Vec3(0));
+void NecklaceEmerald(World& w, GameObject* n) {
   // An octagonal emerald in a gold frame with a ring of small diamonds, on a fine gold chain.
   const Vec3 stone(0, 0.015f, 0);
   const Vec2 size(0.016f, 0.022f);
-  Facing(w, n, "Frame", Round(8), kGold, stone + Vec3(0, 0, 0.0012f),
-         Vec3(size.x + 0.006f, size.y + 0.006f, 0.0035f), 22.5f);
+  K::Part(w, "Frame", n, Soft(), kGold, stone + Vec3(0, 0, 0.0012f),
+          Vec3(size.x + 0.006f, size.y + 0.006f, 0.0035f));
   FrontStone(w, n, "Emerald", kEmerald, stone + Vec3(0, 0, -0.001f), Vec3(size.x, size.y, 0.007f));
   for (int i = 0; i < 12; ++i) {
     const float t = 30.f * float(i) * kDeg;
@@ -610,11 +598,9 @@ GameObject* NecklaceEmerald(World& w, GameObject* parent) {
   const float a = 0.06f, b = 0.082f, cy = bail.y + 0.002f + b;
   Hoop(w, n, "Chain", kGold, Vec3(0, cy, 0), 0.012f, Vec3(2 * a, 2 * b, 0.0014f), 32);
   Clasp(w, n, Vec3(0, cy + b, 0), 0.0035f, kGold);
-  return n;
 }
 
-GameObject* NecklaceDiamond(World& w, GameObject* parent) {
-  GameObject* n = K::Group(w, "necklace.diamond", parent, Vec3(0));
+void NecklaceDiamond(World& w, GameObject* n) {
   // A stiff round collar: a platinum band set all round with large diamonds, drops hanging along
   // its front and a big pear-shaped stone at the centre.
   const float a = 0.056f, b = 0.058f, drop = 0.03f, cy = drop + b;
@@ -638,7 +624,6 @@ GameObject* NecklaceDiamond(World& w, GameObject* parent) {
   // The pear's point, upwards towards the collar.
   Glint(K::Part(w, "PearTip", n, Primitives::Cone(8), kDiamond, pear + Vec3(0, 0.0105f, 0.0004f),
                 Vec3(0.009f, 0.0065f, 0.005f)));
-  return n;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -647,33 +632,90 @@ GameObject* NecklaceDiamond(World& w, GameObject* parent) {
 constexpr float kLensX = 0.032f, kHingeX = 0.068f, kArmLength = 0.14f;
 
 // The two arms from the hinges back over the ears, ending down at the ground.
-void Arms(World& w, GameObject* p, float hingeY, Vec2 size, Color c, Color tips, float front) {
+void Arms(World& w, GameObject* p, float hingeY, Vec2 size, Color c, Color tips) {
   for (float s : {-1.f, 1.f}) {
-    const Vec3 hinge(s * kHingeX, hingeY, front + 0.004f),
-        bend(s * (kHingeX + 0.002f), hingeY, front + kArmLength - 0.025f);
-    const Vec3 end(s * (kHingeX + 0.001f), size.y * 0.6f, front + kArmLength);
+    const Vec3 hinge(s * kHingeX, hingeY, 0.004f), bend(s * (kHingeX + 0.002f), hingeY, kArmLength - 0.025f);
+    const Vec3 end(s * (kHingeX + 0.001f), size.y * 0.6f, kArmLength);
     Bar(w, p, "Arm", c, hinge, bend, size);
     Bar(w, p, "EarTip", tips, bend, end, size * 1.15f);
   }
 }
 
-// The frame group, set back so that the whole pair is centred front to back.
-GameObject* Frame(World& w, GameObject* root) {
-  return K::Group(w, "Frame", root, Vec3(0, 0, -kArmLength / 2));
+// The outline of an aviator lens in a unit box: round at the top, the lower half drawn out towards
+// the outer corner and the whole turned a little down there. side < 0 is the left lens.
+std::vector<Vec2> TeardropOutline(float side, float grow) {
+  constexpr int kPoints = 20;
+  std::vector<Vec2> points;
+  const float roll = -side * 10.f * kDeg, c = std::cos(roll), s = std::sin(roll);
+  for (int i = 0; i < kPoints; ++i) {
+    const float t = 2 * kPi * float(i) / kPoints;
+    Vec2 p(0.5f * std::sin(t), 0.5f * std::cos(t));
+    p.x += side * 0.14f * std::max(0.f, -2.f * p.y) * (0.5f + p.x * side);
+    p *= 1.f + grow;
+    points.emplace_back(c * p.x - s * p.y, s * p.x + c * p.y);
+  }
+  return points;
 }
 
-GameObject* GlassAviator(World& w, GameObject* parent) {
-  GameObject* root = K::Group(w, "glass.aviator", parent, Vec3(0));
-  GameObject* f = Frame(w, root);
+// A quad or triangle that must face `out`, whatever order its corners came in.
+void Facet(eng::MeshBuilder& b, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 out) {
+  if (glm::dot(glm::cross(p1 - p0, p2 - p0), out) >= 0)
+    b.Triangle(p0, p1, p2);
+  else
+    b.Triangle(p0, p2, p1);
+}
+void Facet(eng::MeshBuilder& b, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec3 out) {
+  if (glm::dot(glm::cross(p1 - p0, p2 - p0), out) >= 0)
+    b.Quad(p0, p1, p2, p3);
+  else
+    b.Quad(p0, p3, p2, p1);
+}
+
+// The aviator lens (a flat plate of the outline, depth 1) and its wire rim (a ring just outside
+// it), built once for each side. Their bounds are those of the drawn shape, which a turned
+// primitive's would not be.
+MeshPtr AviatorPiece(float side, bool rim) {
+  static MeshPtr cache[2][2];
+  MeshPtr& mesh = cache[side > 0][rim];
+  if (mesh) return mesh;
+  eng::MeshBuilder b;
+  const auto inner = TeardropOutline(side, 0.f), outer = TeardropOutline(side, 0.08f);
+  const size_t n = inner.size();
+  const Vec3 front(0, 0, -1), back(0, 0, 1);
+  auto at = [](Vec2 p, float z) { return Vec3(p, z); };
+  for (size_t i = 0; i < n; ++i) {
+    const size_t j = (i + 1) % n;
+    if (!rim) {
+      Facet(b, Vec3(0, 0, -0.5f), at(inner[i], -0.5f), at(inner[j], -0.5f), front);
+      Facet(b, Vec3(0, 0, 0.5f), at(inner[i], 0.5f), at(inner[j], 0.5f), back);
+      const Vec2 mid = (inner[i] + inner[j]) * 0.5f;
+      Facet(b, at(inner[i], -0.5f), at(inner[j], -0.5f), at(inner[j], 0.5f), at(inner[i], 0.5f),
+            Vec3(mid, 0));
+    } else {
+      Facet(b, at(inner[i], -0.5f), at(inner[j], -0.5f), at(outer[j], -0.5f), at(outer[i], -0.5f), front);
+      Facet(b, at(inner[i], 0.5f), at(inner[j], 0.5f), at(outer[j], 0.5f), at(outer[i], 0.5f), back);
+      const Vec2 mid = (outer[i] + outer[j]) * 0.5f;
+      Facet(b, at(outer[i], -0.5f), at(outer[j], -0.5f), at(outer[j], 0.5f), at(outer[i], 0.5f),
+            Vec3(mid, 0));
+      Facet(b, at(inner[i], -0.5f), at(inner[j], -0.5f), at(inner[j], 0.5f), at(inner[i], 0.5f),
+            -Vec3(mid, 0));
+    }
+  }
+  mesh = MeshPtr(b.Build());
+  return mesh;
+}
+
+void GlassAviator(World& w, GameObject* f) {
   const Color lens = Hex(0x3F6B4E), wire = kGold;
-  const float h = 0.048f, cy = h / 2 + 0.0008f;
+  const Vec3 size(0.052f, 0.044f, 0.0018f);
+  const float cy = size.y * 0.58f;
   for (float s : {-1.f, 1.f}) {
     // Teardrops: wide at the top and drooping outwards.
     const Vec3 c(s * kLensX, cy, 0);
-    Facing(w, f, "Lens", Round(16), lens, c + Vec3(0, 0, -0.0006f), Vec3(0.054f, h, 0.0018f), -s * 12);
-    Facing(w, f, "LensShine", Round(16), Hex(0x6E9C7E), c + Vec3(-s * 0.006f, 0.009f, -0.0016f),
-           Vec3(0.024f, 0.012f, 0.0004f), -s * 12);
-    Hoop(w, f, "Rim", wire, c, 0.035f, Vec3(0.0565f, h + 0.0025f, 0.0022f), 20, -s * 12);
+    K::Part(w, "Lens", f, AviatorPiece(s, false), lens, c + Vec3(0, 0, -0.0004f), size);
+    Facing(w, f, "LensShine", Round(12), Hex(0x6E9C7E), c + Vec3(-s * 0.005f, 0.01f, -0.0015f),
+           Vec3(0.022f, 0.01f, 0.0004f));
+    K::Part(w, "Rim", f, AviatorPiece(s, true), wire, c, Vec3(size.x, size.y, 0.0024f));
     K::Part(w, "NosePad", f, Bead(), kSilver, Vec3(s * 0.009f, cy - 0.006f, 0.007f),
             Vec3(0.004f, 0.007f, 0.003f));
   }
@@ -681,13 +723,9 @@ GameObject* GlassAviator(World& w, GameObject* parent) {
   Rod(w, f, "BrowBar", wire, Vec3(-0.044f, cy + 0.02f, -0.0005f), Vec3(0.044f, cy + 0.02f, -0.0005f),
       0.0016f);
   Rod(w, f, "Bridge", wire, Vec3(-0.007f, cy + 0.012f, 0), Vec3(0.007f, cy + 0.012f, 0), 0.0016f);
-  Arms(w, f, cy + 0.014f, Vec2(0.0016f, 0.0018f), wire, Hex(0x2B2F36), 0);
-  return root;
+  Arms(w, f, cy + 0.014f, Vec2(0.0016f, 0.0018f), wire, Hex(0x2B2F36));
 }
-
-GameObject* GlassRound(World& w, GameObject* parent) {
-  GameObject* root = K::Group(w, "glass.round", parent, Vec3(0));
-  GameObject* f = Frame(w, root);
+void GlassRound(World& w, GameObject* f) {
   const Color shell = Hex(0x6B3A1E), shellLight = Hex(0x9A5A2E), clear = Hex(0xD8F1FB);
   const float d = 0.046f, cy = d / 2 + 0.003f;
   for (float s : {-1.f, 1.f}) {
@@ -705,13 +743,10 @@ GameObject* GlassRound(World& w, GameObject* parent) {
   for (float s : {-1.f, 1.f})
     Bar(w, f, "Keyhole", shell, Vec3(s * 0.008f, cy + 0.01f, 0), Vec3(s * 0.0045f, cy + 0.002f, 0),
         Vec2(0.0025f, 0.0035f));
-  Arms(w, f, cy + 0.008f, Vec2(0.0025f, 0.004f), shellLight, shell, 0);
-  return root;
+  Arms(w, f, cy + 0.008f, Vec2(0.0025f, 0.004f), shellLight, shell);
 }
 
-GameObject* GlassGold(World& w, GameObject* parent) {
-  GameObject* root = K::Group(w, "glass.gold", parent, Vec3(0));
-  GameObject* f = Frame(w, root);
+void GlassGold(World& w, GameObject* f) {
   const Color lens = Hex(0x5A3414), tint = Hex(0x8C5A24);
   const float h = 0.046f, cy = h / 2 + 0.0004f;
   for (float s : {-1.f, 1.f}) {
@@ -725,13 +760,13 @@ GameObject* GlassGold(World& w, GameObject* parent) {
   K::Part(w, "Brow", f, Cube(), kGoldDeep, Vec3(0, cy + h / 2 - 0.0015f, -0.0008f),
           Vec3(0.128f, 0.0055f, 0.0055f));
   K::Part(w, "Bridge", f, Cube(), kGold, Vec3(0, cy + 0.008f, 0), Vec3(0.012f, 0.004f, 0.004f));
-  Arms(w, f, cy + 0.016f, Vec2(0.003f, 0.0045f), kGold, kGoldDeep, 0);
-  return root;
+  for (float s : {-1.f, 1.f})
+    K::Part(w, "NosePad", f, Bead(), kSilver, Vec3(s * 0.008f, cy - 0.004f, 0.006f),
+            Vec3(0.004f, 0.007f, 0.003f));
+  Arms(w, f, cy + 0.016f, Vec2(0.003f, 0.0045f), kGold, kGoldDeep);
 }
 
-GameObject* GlassDesigner(World& w, GameObject* parent) {
-  GameObject* root = K::Group(w, "glass.designer", parent, Vec3(0));
-  GameObject* f = Frame(w, root);
+void GlassDesigner(World& w, GameObject* f) {
   const Color acetate = Hex(0x1E1E24), lens = Hex(0x5B2A6E), sheen = Hex(0x9B59B6);
   const float h = 0.05f, cy = h / 2 + 0.0035f;
   for (float s : {-1.f, 1.f}) {
@@ -751,17 +786,14 @@ GameObject* GlassDesigner(World& w, GameObject* parent) {
       K::Part(w, "Stud", f, Bead(), kGold, c + Vec3(s * 0.031f, 0.014f + dy, -0.0035f), Vec3(0.0028f));
   }
   K::Part(w, "Bridge", f, Cube(), acetate, Vec3(0, cy + 0.008f, 0.0008f), Vec3(0.012f, 0.007f, 0.0075f));
-  Arms(w, f, cy + 0.012f, Vec2(0.0045f, 0.008f), acetate, acetate, 0);
+  Arms(w, f, cy + 0.012f, Vec2(0.0045f, 0.008f), acetate, acetate);
   // Gold bars down the arms, close to the hinges.
   for (float s : {-1.f, 1.f})
     Bar(w, f, "Emblem", kGold, Vec3(s * (kHingeX + 0.0026f), cy + 0.012f, 0.012f),
         Vec3(s * (kHingeX + 0.0029f), cy + 0.012f, 0.04f), Vec2(0.0012f, 0.0045f));
-  return root;
 }
 
-GameObject* GlassDiamond(World& w, GameObject* parent) {
-  GameObject* root = K::Group(w, "glass.diamond", parent, Vec3(0));
-  GameObject* f = Frame(w, root);
+void GlassDiamond(World& w, GameObject* f) {
   const Color lens = Hex(0xF6A5C0);
   const float d = 0.05f, cy = d / 2 + 0.0025f;
   for (float s : {-1.f, 1.f}) {
@@ -781,38 +813,45 @@ GameObject* GlassDiamond(World& w, GameObject* parent) {
   Rod(w, f, "Bridge", kSilver, Vec3(-0.0045f, cy + 0.011f, 0), Vec3(0.0045f, cy + 0.011f, 0), 0.002f);
   FrontStone(w, f, "BridgeDiamond", kDiamond, Vec3(0, cy + 0.011f, -0.0016f),
              Vec3(0.0042f, 0.0042f, 0.0026f));
-  Arms(w, f, cy + 0.012f, Vec2(0.002f, 0.003f), kSilver, kSilver, 0);
+  Arms(w, f, cy + 0.012f, Vec2(0.002f, 0.003f), kSilver, kSilver);
   for (float s : {-1.f, 1.f})
     for (int i = 0; i < 3; ++i)
       Turned(Stone(w, f, "ArmDiamond", kDiamond,
                    Vec3(s * (kHingeX + 0.0015f), cy + 0.012f, 0.012f + 0.007f * float(i)), 0.0026f, 0.0018f),
              Turn(s * -90, kZ));
-  return root;
 }
 
 }  // namespace
 
 void RegisterJewelleryModels() {
-  ItemModels::Register("ring.silver", RingSilver);
-  ItemModels::Register("ring.gold", RingGold);
-  ItemModels::Register("ring.ruby", RingRuby);
-  ItemModels::Register("ring.sapphire", RingSapphire);
-  ItemModels::Register("ring.diamond", RingDiamond);
-  ItemModels::Register("watch.sport", WatchSport);
-  ItemModels::Register("watch.diver", WatchDiver);
-  ItemModels::Register("watch.gold", WatchGold);
-  ItemModels::Register("watch.diamond", WatchDiamond);
-  ItemModels::Register("watch.tourbillon", WatchTourbillon);
-  ItemModels::Register("necklace.silver", NecklaceSilver);
-  ItemModels::Register("necklace.pearl", NecklacePearl);
-  ItemModels::Register("necklace.gold", NecklaceGold);
-  ItemModels::Register("necklace.emerald", NecklaceEmerald);
-  ItemModels::Register("necklace.diamond", NecklaceDiamond);
-  ItemModels::Register("glass.aviator", GlassAviator);
-  ItemModels::Register("glass.round", GlassRound);
-  ItemModels::Register("glass.gold", GlassGold);
-  ItemModels::Register("glass.designer", GlassDesigner);
-  ItemModels::Register("glass.diamond", GlassDiamond);
+  struct Entry {
+    const char* id;
+    void (*make)(World&, GameObject*);
+  };
+  static const Entry kPieces[] = {
+      {"ring.silver", RingSilver},
+      {"ring.gold", RingGold},
+      {"ring.ruby", RingRuby},
+      {"ring.sapphire", RingSapphire},
+      {"ring.diamond", RingDiamond},
+      {"watch.sport", WatchSport},
+      {"watch.diver", WatchDiver},
+      {"watch.gold", WatchGold},
+      {"watch.diamond", WatchDiamond},
+      {"watch.tourbillon", WatchTourbillon},
+      {"necklace.silver", NecklaceSilver},
+      {"necklace.pearl", NecklacePearl},
+      {"necklace.gold", NecklaceGold},
+      {"necklace.emerald", NecklaceEmerald},
+      {"necklace.diamond", NecklaceDiamond},
+      {"glass.aviator", GlassAviator},
+      {"glass.round", GlassRound},
+      {"glass.gold", GlassGold},
+      {"glass.designer", GlassDesigner},
+      {"glass.diamond", GlassDiamond},
+  };
+  for (const Entry& e : kPieces)
+    ItemModels::Register(e.id, [e](World& w, GameObject* parent) { return Piece(w, e.id, parent, e.make); });
 }
 
 }  // namespace tt

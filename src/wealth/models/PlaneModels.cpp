@@ -98,23 +98,23 @@ struct Craft {
 struct Body {
   float y, width, height, zFront, zBack, noseLength, tailLength;
 };
-void Fuselage(Craft& k, const Body& b, Color c, Color nose, Color tail) {
+void Fuselage(Craft& k, const Body& b, Color c) {
   const float len = b.zBack - b.zFront;
   k.Part("Fuselage", Round(), c, Vec3(0, b.y, (b.zFront + b.zBack) / 2), Vec3(b.width, len, b.height),
          Vec3(90, 0, 0));
-  k.Part("Nose", Ball(), nose, Vec3(0, b.y, b.zFront), Vec3(b.width, 2 * b.noseLength, b.height),
+  k.Part("Nose", Ball(), c, Vec3(0, b.y, b.zFront), Vec3(b.width, 2 * b.noseLength, b.height),
          Vec3(90, 0, 0));
-  k.Part("Tail", TailCone(), tail, Vec3(0, b.y, b.zBack + b.tailLength / 2),
+  k.Part("Tail", TailCone(), c, Vec3(0, b.y, b.zBack + b.tailLength / 2),
          Vec3(b.width, b.height, b.tailLength));
 }
 
 // The cockpit glazing of a nose ellipsoid (centre c on the axis, half width hw, half height h,
-// half length l): a thin dark slice of the nose, a little fatter and raised, leaning back, so it
-// shows as a band round the upper front.
+// half length l): a thin dark slice across the nose, a little fatter and raised, leaning back by
+// 35 degrees, so it shows as a band round the upper front. `at` is how far along the nose it sits.
 void Cockpit(Craft& k, Vec3 c, float hw, float h, float l, float at) {
   const float z = c.z - at * l, fit = std::sqrt(1 - at * at);
   k.Part("Cockpit", Ball(), kGlass, Vec3(0, c.y + 0.1f * h, z),
-         Vec3(2.04f * hw * fit, 0.3f * l, 2.f * h * fit), Vec3(90 - 35, 0, 0));
+         Vec3(2.04f * hw * fit, 0.3f * l, 2.f * h * fit), Vec3(55, 0, 0));
 }
 void Cockpit(Craft& k, const Body& b, float at) {
   Cockpit(k, Vec3(0, b.y, b.zFront), b.width / 2, b.height / 2, b.noseLength, at);
@@ -326,7 +326,7 @@ GameObject* BizJet(eng::World& w, GameObject* parent) {
   Craft k{w, eng::ModelKit::Group(w, "plane.bizjet", parent, Vec3(0)), -1.57f};
   const Color navy = Color::Hex(0x23324A);
   const Body body{2.0f, 2.0f, 2.1f, -5.0f, 5.0f, 3.0f, 5.6f};
-  Fuselage(k, body, kWhite, kWhite, kWhite);
+  Fuselage(k, body, kWhite);
   Cockpit(k, body, 0.55f);
   WindowRow(k, 0.99f, 2.2f, -3.6f, 2.4f, 6, Vec3(0.08f, 0.42f, 0.32f));
   for (float s : {-1.f, 1.f}) {
@@ -347,7 +347,7 @@ GameObject* BizJet(eng::World& w, GameObject* parent) {
     Wing(k, s, {0.05f, 5.55f, 10.1f, 2.8f, 1.7f, 0.9f, 1.0f, 0.16f, 0.6f, 0.f}, kWhite);
   }
   Fin(k, 2.75f, 8.9f, 2.9f, 3.2f, 1.6f, 2.0f, 0.24f, navy);
-  k.Part("FinStripe", Cube(), kGold, Vec3(0, 4.0f, 9.3f), Vec3(0.26f, 0.14f, 2.2f), Vec3(0, 0, 0));
+  k.Part("FinStripe", Cube(), kGold, Vec3(0, 4.0f, 9.3f), Vec3(0.26f, 0.14f, 2.2f));
   Gear(k, Vec3(0, 1.1f, -5.6f), 0.3f, 0.2f, 1);
   for (float s : {-1.f, 1.f}) Gear(k, Vec3(s * 1.5f, 1.2f, 1.4f), 0.36f, 0.24f, 1);
   return k.root;
@@ -359,7 +359,7 @@ GameObject* Airliner(eng::World& w, GameObject* parent) {
   const Color blue = Color::Hex(0x2A63B8), sky = Color::Hex(0x3D8BFD);
   const float y = 3.3f;
   const Body body{y, 3.9f, 4.1f, -12.0f, 11.0f, 4.6f, 9.8f};
-  Fuselage(k, body, kWhite, kWhite, kWhite);
+  Fuselage(k, body, kWhite);
   Cockpit(k, body, 0.55f);
   for (float s : {-1.f, 1.f}) {
     k.Part("Windows", Cube(), kGlass, Vec3(s * 1.96f, y + 0.55f, -0.5f), Vec3(0.04f, 0.34f, 21.0f));
@@ -396,7 +396,7 @@ GameObject* Jumbo(eng::World& w, GameObject* parent) {
   const Color red = Color::Hex(0xE74C3C);
   const float y = 5.1f;
   const Body body{y, 6.4f, 6.7f, -23.0f, 19.0f, 6.6f, 17.0f};
-  Fuselage(k, body, kWhite, kWhite, kWhite);
+  Fuselage(k, body, kWhite);
   // The upper deck: its front bulges over the nose and carries the cockpit.
   const Vec3 hump(0, y + 2.3f, -17.0f);
   k.Part("Hump", Ball(), kWhite, hump, Vec3(4.9f, 22.0f, 6.0f), Vec3(90, 0, 0));

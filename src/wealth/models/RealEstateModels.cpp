@@ -24,8 +24,7 @@ constexpr float kPi = 3.14159265f, kDeg = kPi / 180.f;
 constexpr float kLotTop = 0.15f;
 
 constexpr Color Hex(uint32_t rgb) { return Color::Hex(rgb); }
-constexpr Color kPave = Hex(0xC8CDD4), kCurb = Hex(0xAEB5BF), kAsphalt = Hex(0x4D535C),
-                kPaint = Hex(0xFFFFFF), kGrass = Hex(0x7BC043), kGlass = Hex(0x6EC6F0),
+constexpr Color kPave = Hex(0xC8CDD4), kCurb = Hex(0xAEB5BF), kPaint = Hex(0xFFFFFF), kGlass = Hex(0x6EC6F0),
                 kGlassDeep = Hex(0x2F6FA8), kWindow = Hex(0x2F5D8A), kWhite = Hex(0xFAF7F0),
                 kCream = Hex(0xF4E9D8), kRoof = Hex(0xA9B1BC), kDark = Hex(0x3A404A), kWood = Hex(0x9A6440),
                 kGold = Hex(0xFFC83D), kRed = Hex(0xE74C3C), kBlue = Hex(0x3D8BFD), kGreen = Hex(0x2ECC71),
@@ -143,10 +142,9 @@ void Windowed(World& w, GameObject* p, Vec3 foot, Vec3 size, int floors, int col
             Vec3(ax, size.y, az));
 }
 
-// A striped awning sloping down and out from a wall at height `top`, over `width` centred on x.
-void Awning(World& w, GameObject* p, Vec3 wallTop, float width, float depth, int stripes, Color a, Color b,
-            float yaw = 0) {
-  GameObject* g = K::Group(w, "Awning", p, wallTop, Vec3(0, yaw, 0));
+// A striped awning sloping down and out from the wall at `wallTop`, `width` wide and centred there.
+void Awning(World& w, GameObject* p, Vec3 wallTop, float width, float depth, int stripes, Color a, Color b) {
+  GameObject* g = K::Group(w, "Awning", p, wallTop);
   GameObject* slope = K::Group(w, "Slope", g, Vec3(0), Vec3(-24, 0, 0));
   const float sw = width / float(stripes);
   for (int i = 0; i < stripes; ++i) {
@@ -330,7 +328,7 @@ GameObject* Coffee(World& w, GameObject* parent) {
   K::Part(w, "Handle", root, Primitives::Torus(0.16f, 12, 4), kWhite, cup + Vec3(1.3f, 1.15f, 0), Vec3(1.1f),
           Vec3(90, 0, 0));
   for (int i = 0; i < 3; ++i)
-    K::Part(w, "Steam", root, Ball(), Color(1, 1, 1, 1),
+    K::Part(w, "Steam", root, Ball(), Color::White(),
             cup + Vec3(0.3f * float(i % 2 ? 1 : -1), 2.6f + 0.65f * float(i), 0),
             Vec3(0.7f - 0.12f * float(i)));
   // A terrace of tables under umbrellas.
