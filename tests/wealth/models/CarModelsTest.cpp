@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelKit.h"
+#include "tests/wealth/models/ModelTestKit.h"
 #include "wealth/catalog/ItemModels.h"
 
 namespace tt {
@@ -17,29 +18,16 @@ namespace tt {
 eng::MeshPtr TaperedBlock(float topWidth, float topFront, float topBack);
 
 namespace {
+using namespace tt::modeltest;
 
 using eng::GameObject;
 using eng::Vec3;
-
-std::vector<std::string> CatalogueModels(const std::string& key) {
-  std::ifstream in(std::string(TT_ASSET_DIR) + "/catalogues/" + key + ".json");
-  const nlohmann::json doc = nlohmann::json::parse(in);
-  std::vector<std::string> ids;
-  for (const auto& item : doc.at("items")) ids.push_back(item.at("model").get<std::string>());
-  return ids;
-}
 
 const GameObject* FindNamed(const GameObject* g, const std::string& name) {
   if (g->name == name) return g;
   for (const eng::Transform* child : g->transform.children())
     if (const GameObject* hit = FindNamed(child->gameObject(), name)) return hit;
   return nullptr;
-}
-
-std::vector<eng::MeshRenderer*> Parts(const GameObject* root) {
-  std::vector<eng::MeshRenderer*> parts;
-  root->GetComponentsInChildren(parts);
-  return parts;
 }
 
 // Real-world size ranges (width, height, length in metres) and a part at each end.

@@ -9,42 +9,15 @@
 #include "engine/core/Log.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelKit.h"
+#include "tests/wealth/models/ModelTestKit.h"
 #include "wealth/catalog/ItemModels.h"
 
 namespace tt {
 namespace {
+using namespace tt::modeltest;
 
 using eng::GameObject;
 using eng::Vec3;
-
-std::vector<std::string> CatalogueModels(const std::string& key) {
-  std::ifstream in(std::string(TT_ASSET_DIR) + "/catalogues/" + key + ".json");
-  const nlohmann::json doc = nlohmann::json::parse(in);
-  std::vector<std::string> ids;
-  for (const auto& item : doc.at("items")) ids.push_back(item.at("model").get<std::string>());
-  return ids;
-}
-
-std::vector<eng::MeshRenderer*> Parts(const GameObject* root) {
-  std::vector<eng::MeshRenderer*> parts;
-  root->GetComponentsInChildren(parts);
-  return parts;
-}
-
-eng::Bounds3 BoundsOf(const GameObject* root, const std::string& name) {
-  eng::Bounds3 b;
-  for (eng::MeshRenderer* r : Parts(root)) {
-    if (r->gameObject()->name != name) continue;
-    const eng::Bounds3 p = eng::ModelKit::WorldBounds(r->gameObject());
-    if (b.empty) {
-      b = p;
-    } else {
-      b.min = glm::min(b.min, p.min);
-      b.max = glm::max(b.max, p.max);
-    }
-  }
-  return b;
-}
 
 // Real size ranges in metres (width, height, depth) and the part that shows the piece from the
 // front: it must reach (nearly) furthest towards -z. The ranges also pin the orientation: rings and

@@ -10,21 +10,15 @@
 #include "engine/core/Log.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelKit.h"
+#include "tests/wealth/models/ModelTestKit.h"
 #include "wealth/catalog/ItemModels.h"
 
 namespace tt {
 namespace {
+using namespace tt::modeltest;
 
 using eng::GameObject;
 using eng::Vec3;
-
-std::vector<std::string> CatalogueModels(const std::string& key) {
-  std::ifstream in(std::string(TT_ASSET_DIR) + "/catalogues/" + key + ".json");
-  const nlohmann::json doc = nlohmann::json::parse(in);
-  std::vector<std::string> ids;
-  for (const auto& item : doc.at("items")) ids.push_back(item.at("model").get<std::string>());
-  return ids;
-}
 
 std::vector<const GameObject*> Named(const GameObject* g, const std::string& name) {
   std::vector<const GameObject*> out;
@@ -32,12 +26,6 @@ std::vector<const GameObject*> Named(const GameObject* g, const std::string& nam
   for (const eng::Transform* child : g->transform.children())
     for (const GameObject* hit : Named(child->gameObject(), name)) out.push_back(hit);
   return out;
-}
-
-std::vector<eng::MeshRenderer*> Parts(const GameObject* root) {
-  std::vector<eng::MeshRenderer*> parts;
-  root->GetComponentsInChildren(parts);
-  return parts;
 }
 
 // Real-world size ranges (span, height, length in metres) and a part near each end.
