@@ -39,6 +39,20 @@ void MeshBuilder::Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& 
   Triangle(a, c, d);
 }
 
+void MeshBuilder::QuadFacing(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& out) {
+  if (glm::dot(glm::cross(c - a, d - b), out) >= 0)
+    Quad(a, b, c, d);
+  else
+    Quad(a, d, c, b);
+}
+
+void MeshBuilder::TriangleFacing(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& out) {
+  if (glm::dot(glm::cross(b - a, c - a), out) >= 0)
+    Triangle(a, b, c);
+  else
+    Triangle(a, c, b);
+}
+
 std::shared_ptr<Mesh> MeshBuilder::Build() {
   auto m = std::make_shared<Mesh>(std::move(mesh_));
   mesh_ = Mesh{};

@@ -20,6 +20,11 @@ class MeshBuilder {
   // A quad a, b, c, d clockwise seen from its front; planar quads share four vertices, bent
   // ones become two facets, and a quad collapsed to a triangle (at a pole) keeps one.
   void Quad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d);
+  // The same, turned to face `out` whichever way round the corners came: reversed as
+  // (a, d, c, b), so the split along a-c stays. The facing is taken across the diagonals, which
+  // also holds for a quad collapsed to a triangle.
+  void QuadFacing(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d, const Vec3& out);
+  void TriangleFacing(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& out);
 
   size_t vertexCount() const { return mesh_.vertices.size(); }
   size_t triangleCount() const { return mesh_.indices.size() / 3; }

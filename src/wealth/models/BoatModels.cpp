@@ -47,12 +47,7 @@ MeshPtr Ring() {
 }
 
 // Adds quad a b c d (a triangle when d == c) facing `out`, whichever way round it was given.
-void Face(eng::MeshBuilder& b, Vec3 a, Vec3 b2, Vec3 c, Vec3 d, Vec3 out) {
-  if (glm::dot(glm::cross(c - a, d - b2), out) >= 0)
-    b.Quad(a, b2, c, d);
-  else
-    b.Quad(d, c, b2, a);
-}
+void Face(eng::MeshBuilder& b, Vec3 a, Vec3 b2, Vec3 c, Vec3 d, Vec3 out) { b.QuadFacing(a, b2, c, d, out); }
 
 // The unit hull: 1 wide, 1 deep, 1 long; the keel at y = 0 amidships, the stem at z = -0.5, a
 // flat transom at z = +0.5. t runs from the transom (0) to the stem (1). A full hull is a

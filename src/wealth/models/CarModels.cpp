@@ -11,6 +11,7 @@
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelKit.h"
 #include "wealth/catalog/ItemModels.h"
+#include "wealth/models/ModelShapes.h"
 
 namespace tt {
 
@@ -19,38 +20,6 @@ using eng::GameObject;
 using eng::MeshPtr;
 using eng::Primitives;
 using eng::Vec3;
-
-// Bottom face 1 x 1 at y = -0.5 (x and z in [-0.5, 0.5]); top face at y = 0.5 spanning x in
-// +-topWidth / 2 and z from topFront to topBack. Equal topFront and topBack give a wedge. Shared
-// with the plane models (wings and fins); one mesh per distinct shape, made on first use.
-MeshPtr TaperedBlock(float topWidth, float topFront, float topBack) {
-  static std::mutex mutex;
-  static std::map<std::array<int, 3>, MeshPtr> cache;
-  const std::array<int, 3> key{int(std::lround(topWidth * 1000)), int(std::lround(topFront * 1000)),
-                               int(std::lround(topBack * 1000))};
-  std::lock_guard lock(mutex);
-  MeshPtr& mesh = cache[key];
-  if (mesh) return mesh;
-  const float tx = topWidth / 2;
-  const Vec3 b0(-0.5f, -0.5f, -0.5f), b1(0.5f, -0.5f, -0.5f), b2(0.5f, -0.5f, 0.5f), b3(-0.5f, -0.5f, 0.5f);
-  const Vec3 t0(-tx, 0.5f, topFront), t1(tx, 0.5f, topFront), t2(tx, 0.5f, topBack), t3(-tx, 0.5f, topBack);
-  const Vec3 inside = (b0 + b1 + b2 + b3 + t0 + t1 + t2 + t3) / 8.f;
-  eng::MeshBuilder b;
-  // Each face is turned to face away from the middle; the diagonals still give the facing of a
-  // face collapsed to a triangle.
-  auto face = [&](Vec3 p, Vec3 q, Vec3 r, Vec3 s) {
-    if (glm::dot(glm::cross(r - p, s - q), (p + q + r + s) / 4.f - inside) < 0) std::swap(q, s);
-    b.Quad(p, q, r, s);
-  };
-  face(b0, b1, b2, b3);
-  face(t0, t1, t2, t3);
-  face(b0, b1, t1, t0);
-  face(b3, b2, t2, t3);
-  face(b0, b3, t3, t0);
-  face(b1, b2, t2, t1);
-  mesh = MeshPtr(b.Build());
-  return mesh;
-}
 
 namespace {
 

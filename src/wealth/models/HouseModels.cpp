@@ -54,12 +54,7 @@ MeshPtr Soft() {
 }
 
 // Adds quad a b c d (a triangle when d == c) facing `out`, whichever way round it was given.
-void Face(eng::MeshBuilder& b, Vec3 a, Vec3 b2, Vec3 c, Vec3 d, Vec3 out) {
-  if (glm::dot(glm::cross(c - a, d - b2), out) >= 0)
-    b.Quad(a, b2, c, d);
-  else
-    b.Quad(d, c, b2, a);
-}
+void Face(eng::MeshBuilder& b, Vec3 a, Vec3 b2, Vec3 c, Vec3 d, Vec3 out) { b.QuadFacing(a, b2, c, d, out); }
 
 // A triangular prism 1 x 1 x 1: the base at y = 0, the ridge at y = 1 along x (gable walls,
 // pediments).

@@ -56,18 +56,12 @@ MeshPtr Brilliant() {
     };
     for (int i = 0; i < kSides; ++i) {
       const Vec3 t0 = at(profile[0], i), t1 = at(profile[0], i + 1);
-      if (glm::cross(t1 - Vec3(0, 0.5f, 0), t0 - Vec3(0, 0.5f, 0)).y > 0)
-        b.Triangle(Vec3(0, 0.5f, 0), t1, t0);
-      else
-        b.Triangle(Vec3(0, 0.5f, 0), t0, t1);
+      b.TriangleFacing(Vec3(0, 0.5f, 0), t1, t0, Vec3(0, 1, 0));
       for (size_t k = 1; k < std::size(profile); ++k) {
         const Vec3 a0 = at(profile[k - 1], i), a1 = at(profile[k - 1], i + 1), b0 = at(profile[k], i),
                    b1 = at(profile[k], i + 1);
         const Vec3 mid = (a0 + a1 + b0 + b1) * 0.25f, out(mid.x, 0, mid.z);
-        if (glm::dot(glm::cross(a1 - a0, b0 - a0), out) >= 0)
-          b.Quad(a0, a1, b1, b0);
-        else
-          b.Quad(a0, b0, b1, a1);
+        b.QuadFacing(a0, a1, b1, b0, out);
       }
     }
     return MeshPtr(b.Build());
@@ -658,17 +652,9 @@ std::vector<Vec2> TeardropOutline(float side, float grow) {
 }
 
 // A quad or triangle that must face `out`, whatever order its corners came in.
-void Facet(eng::MeshBuilder& b, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 out) {
-  if (glm::dot(glm::cross(p1 - p0, p2 - p0), out) >= 0)
-    b.Triangle(p0, p1, p2);
-  else
-    b.Triangle(p0, p2, p1);
-}
+void Facet(eng::MeshBuilder& b, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 out) { b.TriangleFacing(p0, p1, p2, out); }
 void Facet(eng::MeshBuilder& b, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, Vec3 out) {
-  if (glm::dot(glm::cross(p1 - p0, p2 - p0), out) >= 0)
-    b.Quad(p0, p1, p2, p3);
-  else
-    b.Quad(p0, p3, p2, p1);
+  b.QuadFacing(p0, p1, p2, p3, out);
 }
 
 // The aviator lens (a flat plate of the outline, depth 1) and its wire rim (a ring just outside

@@ -9,6 +9,7 @@
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelKit.h"
 #include "wealth/catalog/ItemModels.h"
+#include "wealth/models/ModelShapes.h"
 
 namespace tt {
 
@@ -17,9 +18,6 @@ using eng::GameObject;
 using eng::MeshPtr;
 using eng::Primitives;
 using eng::Vec3;
-
-// Defined with the car models.
-MeshPtr TaperedBlock(float topWidth, float topFront, float topBack);
 
 namespace {
 
@@ -50,8 +48,7 @@ MeshPtr TailCone() {
     auto centre = [](const Ring& ring) { return Vec3(0, 0.5f - ring.r, ring.z); };
     eng::MeshBuilder b;
     auto face = [&](Vec3 p, Vec3 q, Vec3 r, Vec3 s, Vec3 inside) {
-      if (glm::dot(glm::cross(r - p, s - q), (p + q + r + s) / 4.f - inside) < 0) std::swap(q, s);
-      b.Quad(p, q, r, s);
+      b.QuadFacing(p, q, r, s, (p + q + r + s) / 4.f - inside);
     };
     for (int i = 0; i < kSides; ++i) {
       for (int k = 0; k < 2; ++k)

@@ -79,16 +79,9 @@ MeshPtr Pyramid() {
         c[] = {{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}};
     for (int i = 0; i < 4; ++i) {
       const Vec3 a = c[i], n = c[(i + 1) % 4];
-      // Clockwise seen from outside: the face normal must point away from the centre.
-      if (glm::dot(glm::cross(n - a, apex - a), a + n) > 0)
-        b.Triangle(a, n, apex);
-      else
-        b.Triangle(n, a, apex);
+      b.TriangleFacing(a, n, apex, a + n);  // away from the centre
     }
-    if (glm::cross(c[1] - c[0], c[2] - c[0]).y < 0)
-      b.Quad(c[0], c[1], c[2], c[3]);
-    else
-      b.Quad(c[3], c[2], c[1], c[0]);
+    b.QuadFacing(c[0], c[1], c[2], c[3], Vec3(0, -1, 0));
     return MeshPtr(b.Build());
   }();
   return mesh;
@@ -212,11 +205,7 @@ MeshPtr Bowl() {
         const Vec3 mid = (a0 + a1 + b0 + b1) * 0.25f;
         Vec3 out = k == 1 ? Vec3(mid.x, 0, mid.z) : Vec3(-mid.x * 0.3f, 1, -mid.z * 0.3f);
         if (s0.r == s1.r && k > 1) out = Vec3(-mid.x, 0, -mid.z);
-        const Vec3 n = glm::cross(a1 - a0, b0 - a0);
-        if (glm::dot(n, out) >= 0)
-          b.Quad(a0, a1, b1, b0);
-        else
-          b.Quad(a0, b0, b1, a1);
+        b.QuadFacing(a0, a1, b1, b0, out);
       }
     }
     return MeshPtr(b.Build());
@@ -234,12 +223,7 @@ MeshPtr RoofRing() {
       const float a = 2 * kPi * float(i) / kSegments;
       return Vec3(r * std::sin(a), y, r * std::cos(a));
     };
-    auto quad = [&](Vec3 a0, Vec3 a1, Vec3 b1, Vec3 b0, Vec3 out) {
-      if (glm::dot(glm::cross(a1 - a0, b0 - a0), out) >= 0)
-        b.Quad(a0, a1, b1, b0);
-      else
-        b.Quad(a0, b0, b1, a1);
-    };
+    auto quad = [&](Vec3 a0, Vec3 a1, Vec3 b1, Vec3 b0, Vec3 out) { b.QuadFacing(a0, a1, b1, b0, out); };
     for (int i = 0; i < kSegments; ++i) {
       const Vec3 radial = at(1, 0, i) + at(1, 0, i + 1);
       quad(at(kInner, 0.5f, i), at(kInner, 0.5f, i + 1), at(kOuter, 0.5f, i + 1), at(kOuter, 0.5f, i),

@@ -8,20 +8,16 @@
 #include "engine/core/Log.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelKit.h"
+#include "tests/wealth/models/ModelTestKit.h"
 #include "wealth/catalog/Catalogues.h"
 #include "wealth/catalog/ItemModels.h"
 
 namespace tt {
 namespace {
+using namespace tt::modeltest;
 
 using eng::GameObject;
 using eng::Vec3;
-
-std::vector<eng::MeshRenderer*> Meshes(const GameObject* root) {
-  std::vector<eng::MeshRenderer*> out;
-  root->GetComponentsInChildren(out);
-  return out;
-}
 
 class BoatModelsTest : public ::testing::Test {
  protected:
@@ -43,21 +39,13 @@ constexpr BoatCase kBoats[] = {
 };
 
 TEST_F(BoatModelsTest, EveryCatalogueBoatIsBuiltAtRealSizeAroundTheWaterline) {
-  std::set<std::string> catalogue;
-  for (const Item& item : Catalogues::Get("boat").items) catalogue.insert(item.itemObject.name());
-  std::set<std::string> covered;
-  for (const BoatCase& c : kBoats) covered.insert(c.id);
-  ASSERT_EQ(catalogue, covered);
+  std::vector<std::string> ids;
+  for (const BoatCase& c : kBoats) ids.push_back(c.id);
+  ExpectCoversCatalogue(world, "boat", ids);
 
   for (const BoatCase& c : kBoats) {
     SCOPED_TRACE(c.id);
-    ASSERT_TRUE(ItemModels::Has(c.id));
     GameObject* root = ItemModels::Build(c.id, world);
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->name, c.id);
-    const size_t parts = Meshes(root).size();
-    EXPECT_GE(parts, 10u);
-    EXPECT_LE(parts, 160u);
 
     const eng::Bounds3 b = eng::ModelKit::WorldBounds(root);
     const Vec3 size = b.Size();
@@ -80,7 +68,7 @@ TEST_F(BoatModelsTest, HullsPointTheirBowTowardsMinusZ) {
     SCOPED_TRACE(c.id);
     GameObject* root = ItemModels::Build(c.id, world);
     int hulls = 0;
-    for (const eng::MeshRenderer* r : Meshes(root)) {
+    for (const eng::MeshRenderer* r : Parts(root)) {
       if (r->gameObject()->name != "Hull") continue;
       ++hulls;
       const eng::Mat4 m = r->gameObject()->transform.WorldMatrix();
@@ -108,13 +96,8 @@ TEST_F(BoatModelsTest, BoatsDifferFromEachOtherAndRebuildFromTheSameMeshes) {
   std::vector<Vec3> sizes;
   for (const BoatCase& c : kBoats) {
     SCOPED_TRACE(c.id);
+    ExpectCheapRebuild(world, c.id, 10, 160);
     GameObject* first = ItemModels::Build(c.id, world);
-    const size_t cached = eng::Primitives::cachedCount();
-    GameObject* second = ItemModels::Build(c.id, world);
-    EXPECT_EQ(eng::Primitives::cachedCount(), cached);
-    const auto a = Meshes(first), b = Meshes(second);
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i]->mesh, b[i]->mesh) << a[i]->gameObject()->name;
 
     // Proportions, not just scale: a scaled copy of another boat would not count as different.
     const Vec3 s = eng::ModelKit::WorldBounds(first).Size();

@@ -12,10 +12,9 @@
 #include "engine/scene3d/ModelKit.h"
 #include "tests/wealth/models/ModelTestKit.h"
 #include "wealth/catalog/ItemModels.h"
+#include "wealth/models/ModelShapes.h"
 
 namespace tt {
-
-eng::MeshPtr TaperedBlock(float topWidth, float topFront, float topBack);
 
 namespace {
 using namespace tt::modeltest;
@@ -56,15 +55,9 @@ class CarModelsTest : public ::testing::Test {
 };
 
 TEST_F(CarModelsTest, EveryCatalogueCarHasItsOwnModelNamedAfterIt) {
-  const std::vector<std::string> ids = CatalogueModels("car");
-  ASSERT_EQ(ids.size(), std::size(kCars));
-  for (const std::string& id : ids) {
-    SCOPED_TRACE(id);
-    EXPECT_TRUE(ItemModels::Has(id));
-    EXPECT_TRUE(
-        std::any_of(std::begin(kCars), std::end(kCars), [&](const CarCase& c) { return id == c.id; }));
-    EXPECT_EQ(ItemModels::Build(id, world)->name, id);
-  }
+  std::vector<std::string> ids;
+  for (const CarCase& c : kCars) ids.push_back(c.id);
+  ExpectCoversCatalogue(world, "car", ids);
 }
 
 TEST_F(CarModelsTest, CarsStandOnTheGroundCentredAtRealSizeWithTheFrontTowardsMinusZ) {
@@ -76,10 +69,7 @@ TEST_F(CarModelsTest, CarsStandOnTheGroundCentredAtRealSizeWithTheFrontTowardsMi
     EXPECT_NEAR(b.min.y, 0.f, 0.01f);
     EXPECT_NEAR(centre.x, 0.f, 0.02f * size.x);
     EXPECT_NEAR(centre.z, 0.f, 0.05f * size.z);
-    for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_GE(size[axis], c.min[axis]) << "axis " << axis;
-      EXPECT_LE(size[axis], c.max[axis]) << "axis " << axis;
-    }
+    ExpectSizeWithin(size, c.min, c.max);
     const GameObject *front = FindNamed(car, c.front), *back = FindNamed(car, c.back);
     ASSERT_TRUE(front && back);
     EXPECT_LT(front->transform.position().z, -0.3f * size.z);
@@ -110,34 +100,14 @@ TEST_F(CarModelsTest, EachCarHasTheFeatureItsNameCallsFor) {
 }
 
 TEST_F(CarModelsTest, NoTwoCarsShareAShape) {
-  std::set<std::vector<std::string>> shapes;
-  for (const CarCase& c : kCars) {
-    const GameObject* car = ItemModels::Build(c.id, world);
-    const Vec3 size = eng::ModelKit::WorldBounds(car).Size();
-    std::vector<std::string> shape;
-    for (const eng::MeshRenderer* r : Parts(car)) shape.push_back(r->gameObject()->name);
-    std::sort(shape.begin(), shape.end());
-    shape.push_back(std::to_string(int(size.y * 10)) + "x" + std::to_string(int(size.z * 10)));
-    EXPECT_TRUE(shapes.insert(shape).second) << c.id << " looks like another car";
-  }
+  std::set<std::string> shapes;
+  for (const CarCase& c : kCars)
+    EXPECT_TRUE(shapes.insert(ShapeKey(ItemModels::Build(c.id, world), 0.1f)).second)
+        << c.id << " looks like another car";
 }
 
-// A second build must reuse the first one's meshes (no mesh made per build), stay within a
-// part budget, and never mirror a part (a mirrored part is drawn inside out).
 TEST_F(CarModelsTest, RebuildsShareMeshesAndNoPartIsMirrored) {
-  for (const CarCase& c : kCars) {
-    SCOPED_TRACE(c.id);
-    std::set<const eng::Mesh*> first;
-    for (const eng::MeshRenderer* r : Parts(ItemModels::Build(c.id, world))) first.insert(r->mesh.get());
-    const std::vector<eng::MeshRenderer*> again = Parts(ItemModels::Build(c.id, world));
-    EXPECT_GE(again.size(), 20u);
-    EXPECT_LE(again.size(), 150u);
-    for (const eng::MeshRenderer* r : again) {
-      EXPECT_TRUE(first.count(r->mesh.get())) << r->gameObject()->name << " has a new mesh";
-      EXPECT_GT(glm::determinant(glm::mat3(r->gameObject()->transform.WorldMatrix())), 0.f)
-          << r->gameObject()->name;
-    }
-  }
+  for (const CarCase& c : kCars) ExpectCheapRebuild(world, c.id, 20, 150);
 }
 
 TEST(TaperedBlockTest, FacesPointOutwardsAndEachShapeIsMadeOnce) {

@@ -8,20 +8,16 @@
 #include "engine/core/Log.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelKit.h"
+#include "tests/wealth/models/ModelTestKit.h"
 #include "wealth/catalog/Catalogues.h"
 #include "wealth/catalog/ItemModels.h"
 
 namespace tt {
 namespace {
+using namespace tt::modeltest;
 
 using eng::GameObject;
 using eng::Vec3;
-
-std::vector<eng::MeshRenderer*> Meshes(const GameObject* root) {
-  std::vector<eng::MeshRenderer*> out;
-  root->GetComponentsInChildren(out);
-  return out;
-}
 
 bool Overlaps(const eng::Bounds3& a, const eng::Bounds3& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y &&
@@ -38,7 +34,7 @@ eng::Bounds3 Standing(Vec3 foot, Vec3 size) {
 // Names of the parts (other than things lying flat on the ground) that a box would stand in.
 std::string Obstacles(const GameObject* root, const eng::Bounds3& box) {
   std::string hits;
-  for (const eng::MeshRenderer* r : Meshes(root)) {
+  for (const eng::MeshRenderer* r : Parts(root)) {
     const eng::Bounds3 b = eng::ModelKit::WorldBounds(r->gameObject());
     if (b.max.y > 0.15f && Overlaps(b, box)) hits += " " + r->gameObject()->name;
   }
@@ -63,21 +59,13 @@ constexpr HouseCase kHouses[] = {
 };
 
 TEST_F(HouseModelsTest, EveryCatalogueHouseStandsOnTheGroundAtRealSize) {
-  std::set<std::string> catalogue;
-  for (const Item& item : Catalogues::Get("house").items) catalogue.insert(item.itemObject.name());
-  std::set<std::string> covered;
-  for (const HouseCase& c : kHouses) covered.insert(c.id);
-  ASSERT_EQ(catalogue, covered);
+  std::vector<std::string> ids;
+  for (const HouseCase& c : kHouses) ids.push_back(c.id);
+  ExpectCoversCatalogue(world, "house", ids);
 
   for (const HouseCase& c : kHouses) {
     SCOPED_TRACE(c.id);
-    ASSERT_TRUE(ItemModels::Has(c.id));
     GameObject* root = ItemModels::Build(c.id, world);
-    ASSERT_NE(root, nullptr);
-    EXPECT_EQ(root->name, c.id);
-    const size_t parts = Meshes(root).size();
-    EXPECT_GE(parts, 20u);
-    EXPECT_LE(parts, 160u);
 
     const eng::Bounds3 b = eng::ModelKit::WorldBounds(root);
     EXPECT_GE(b.min.y, -1.f);
@@ -120,7 +108,7 @@ TEST_F(HouseModelsTest, ParkingAndCharacterPointLeaveRoomInFrontOfTheDoor) {
 
     // A door straight behind the character, a few steps away.
     bool door = false;
-    for (const eng::MeshRenderer* r : Meshes(root)) {
+    for (const eng::MeshRenderer* r : Parts(root)) {
       if (r->gameObject()->name != "Door") continue;
       const Vec3 d = r->gameObject()->transform.position();
       door = door || (std::abs(d.x - person.x) < 1.f && d.z - person.z > 0.8f && d.z - person.z < 8.f);
@@ -133,13 +121,8 @@ TEST_F(HouseModelsTest, HousesDifferFromEachOtherAndRebuildFromTheSameMeshes) {
   std::vector<Vec3> shapes;
   for (const HouseCase& c : kHouses) {
     SCOPED_TRACE(c.id);
+    ExpectCheapRebuild(world, c.id, 20, 160);
     GameObject* first = ItemModels::Build(c.id, world);
-    const size_t cached = eng::Primitives::cachedCount();
-    GameObject* second = ItemModels::Build(c.id, world);
-    EXPECT_EQ(eng::Primitives::cachedCount(), cached);
-    const auto a = Meshes(first), b = Meshes(second);
-    ASSERT_EQ(a.size(), b.size());
-    for (size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i]->mesh, b[i]->mesh) << a[i]->gameObject()->name;
 
     const Vec3 s = eng::ModelKit::WorldBounds(first).Size();
     const Vec3 shape = s / s.x;

@@ -61,17 +61,12 @@ class JewelleryModelsTest : public ::testing::Test {
 };
 
 TEST_F(JewelleryModelsTest, EveryCataloguePieceHasItsOwnModel) {
-  size_t count = 0;
-  for (const char* key : {"watch", "necklace", "ring", "glass"})
-    for (const std::string& id : CatalogueModels(key)) {
-      SCOPED_TRACE(id);
-      ++count;
-      EXPECT_TRUE(ItemModels::Has(id));
-      bool listed = false;
-      for (const PieceCase& c : kPieces) listed |= id == c.id;
-      EXPECT_TRUE(listed) << "no size case for this piece";
-    }
-  EXPECT_EQ(count, std::size(kPieces));
+  for (const char* key : {"watch", "necklace", "ring", "glass"}) {
+    std::vector<std::string> ids;
+    for (const PieceCase& c : kPieces)
+      if (std::string(c.id).rfind(std::string(key) + ".", 0) == 0) ids.push_back(c.id);
+    ExpectCoversCatalogue(world, key, ids);
+  }
 }
 
 TEST_F(JewelleryModelsTest, PiecesAreRealSizeStandingOnTheirLowestPointFacingTheFront) {
@@ -135,31 +130,13 @@ TEST_F(JewelleryModelsTest, StonesSitWhereTheNameSays) {
 
 TEST_F(JewelleryModelsTest, EveryPieceHasItsOwnShapeAndReusesItsMeshes) {
   std::set<std::string> shapes;
-  std::set<const eng::Mesh*> meshes;
-  for (int round = 0; round < 2; ++round)
-    for (const PieceCase& c : kPieces) {
-      SCOPED_TRACE(c.id);
-      GameObject* m = ItemModels::Build(c.id, world);
-      const auto parts = Parts(m);
-      EXPECT_LE(parts.size(), 160u) << "cheap enough to build in well under a millisecond";
-      std::multiset<std::string> names;
-      for (eng::MeshRenderer* r : parts) {
-        names.insert(r->gameObject()->name);
-        if (round == 0)
-          meshes.insert(r->mesh.get());
-        else
-          EXPECT_TRUE(meshes.count(r->mesh.get())) << r->gameObject()->name << " made a new mesh";
-      }
-      if (round == 0) {
-        // Pieces of one kind may share part names; their sizes then tell them apart.
-        const Vec3 s = eng::ModelKit::WorldBounds(m).Size() * 10000.f;
-        std::string shape =
-            std::to_string(int(s.x)) + "x" + std::to_string(int(s.y)) + "x" + std::to_string(int(s.z));
-        for (const std::string& n : names) shape += "," + n;
-        EXPECT_TRUE(shapes.insert(shape).second) << "built like another piece";
-      }
-      world.Destroy(m);
-    }
+  for (const PieceCase& c : kPieces) {
+    ExpectCheapRebuild(world, c.id, 1, 160);
+    // Pieces of one kind may share part names; their sizes (to 0.1 mm) then tell them apart.
+    GameObject* m = ItemModels::Build(c.id, world);
+    EXPECT_TRUE(shapes.insert(ShapeKey(m, 0.0001f)).second) << c.id << " is built like another piece";
+    world.Destroy(m);
+  }
 }
 
 }  // namespace

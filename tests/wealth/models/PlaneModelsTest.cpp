@@ -50,15 +50,9 @@ class PlaneModelsTest : public ::testing::Test {
 };
 
 TEST_F(PlaneModelsTest, EveryCataloguePlaneHasItsOwnModelNamedAfterIt) {
-  const std::vector<std::string> ids = CatalogueModels("plane");
-  ASSERT_EQ(ids.size(), std::size(kPlanes));
-  for (const std::string& id : ids) {
-    SCOPED_TRACE(id);
-    EXPECT_TRUE(ItemModels::Has(id));
-    EXPECT_TRUE(
-        std::any_of(std::begin(kPlanes), std::end(kPlanes), [&](const PlaneCase& c) { return id == c.id; }));
-    EXPECT_EQ(ItemModels::Build(id, world)->name, id);
-  }
+  std::vector<std::string> ids;
+  for (const PlaneCase& c : kPlanes) ids.push_back(c.id);
+  ExpectCoversCatalogue(world, "plane", ids);
 }
 
 TEST_F(PlaneModelsTest, PlanesStandOnTheGroundCentredAtRealSizeWithTheNoseTowardsMinusZ) {
@@ -70,10 +64,7 @@ TEST_F(PlaneModelsTest, PlanesStandOnTheGroundCentredAtRealSizeWithTheNoseToward
     EXPECT_NEAR(b.min.y, 0.f, 0.02f);
     EXPECT_NEAR(centre.x, 0.f, 0.02f * size.x);
     EXPECT_NEAR(centre.z, 0.f, 0.05f * size.z);
-    for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_GE(size[axis], c.min[axis]) << "axis " << axis;
-      EXPECT_LE(size[axis], c.max[axis]) << "axis " << axis;
-    }
+    ExpectSizeWithin(size, c.min, c.max);
     const auto front = Named(plane, c.front), back = Named(plane, c.back);
     ASSERT_FALSE(front.empty() || back.empty());
     const float zFront = front[0]->transform.position().z, zBack = back[0]->transform.position().z;
@@ -122,34 +113,16 @@ TEST_F(PlaneModelsTest, JetEnginesSitWhereEachTypeCarriesThem) {
 }
 
 TEST_F(PlaneModelsTest, NoTwoPlanesShareAShape) {
-  std::set<std::vector<std::string>> shapes;
-  for (const PlaneCase& c : kPlanes) {
-    const GameObject* plane = ItemModels::Build(c.id, world);
-    const Vec3 size = eng::ModelKit::WorldBounds(plane).Size();
-    std::vector<std::string> shape;
-    for (const eng::MeshRenderer* r : Parts(plane)) shape.push_back(r->gameObject()->name);
-    std::sort(shape.begin(), shape.end());
-    shape.push_back(std::to_string(int(size.x)) + "x" + std::to_string(int(size.z)));
-    EXPECT_TRUE(shapes.insert(shape).second) << c.id << " looks like another plane";
-  }
+  std::set<std::string> shapes;
+  for (const PlaneCase& c : kPlanes)
+    EXPECT_TRUE(shapes.insert(ShapeKey(ItemModels::Build(c.id, world), 1.f)).second)
+        << c.id << " looks like another plane";
 }
 
 // A second build must reuse the first one's meshes, stay within a part budget and never mirror
 // a part; the tail cone, a mesh of its own, must face outwards everywhere.
 TEST_F(PlaneModelsTest, RebuildsShareMeshesNoPartIsMirroredAndTheTailConeFacesOut) {
-  for (const PlaneCase& c : kPlanes) {
-    SCOPED_TRACE(c.id);
-    std::set<const eng::Mesh*> first;
-    for (const eng::MeshRenderer* r : Parts(ItemModels::Build(c.id, world))) first.insert(r->mesh.get());
-    const std::vector<eng::MeshRenderer*> again = Parts(ItemModels::Build(c.id, world));
-    EXPECT_GE(again.size(), 20u);
-    EXPECT_LE(again.size(), 150u);
-    for (const eng::MeshRenderer* r : again) {
-      EXPECT_TRUE(first.count(r->mesh.get())) << r->gameObject()->name << " has a new mesh";
-      EXPECT_GT(glm::determinant(glm::mat3(r->gameObject()->transform.WorldMatrix())), 0.f)
-          << r->gameObject()->name;
-    }
-  }
+  for (const PlaneCase& c : kPlanes) ExpectCheapRebuild(world, c.id, 20, 150);
   const auto tail = Named(ItemModels::Build("plane.airliner", world), "Tail");
   ASSERT_EQ(tail.size(), 1u);
   const eng::Mesh& cone = *tail[0]->GetComponent<eng::MeshRenderer>()->mesh;

@@ -49,15 +49,9 @@ class RealEstateModelsTest : public ::testing::Test {
 };
 
 TEST_F(RealEstateModelsTest, EveryCatalogueBuildingHasItsOwnModel) {
-  const auto ids = CatalogueModels("realestate");
-  ASSERT_EQ(ids.size(), std::size(kEstates));
-  for (const std::string& id : ids) {
-    SCOPED_TRACE(id);
-    EXPECT_TRUE(ItemModels::Has(id));
-    bool listed = false;
-    for (const EstateCase& c : kEstates) listed |= id == c.id;
-    EXPECT_TRUE(listed) << "no size case for this building";
-  }
+  std::vector<std::string> ids;
+  for (const EstateCase& c : kEstates) ids.push_back(c.id);
+  ExpectCoversCatalogue(world, "realestate", ids);
 }
 
 TEST_F(RealEstateModelsTest, BuildingsStandOnTheirLotAtRealSizeFacingTheStreet) {
@@ -100,30 +94,15 @@ TEST_F(RealEstateModelsTest, BuildingsStandOnTheirLotAtRealSizeFacingTheStreet) 
 
 TEST_F(RealEstateModelsTest, EveryBuildingHasItsOwnShapeAndStaysCheapToBuild) {
   std::set<std::string> shapes;
-  std::set<const eng::Mesh*> meshes;
-  for (int round = 0; round < 2; ++round)
-    for (const EstateCase& c : kEstates) {
-      SCOPED_TRACE(c.id);
-      GameObject* m = ItemModels::Build(c.id, world);
-      const auto parts = Parts(m);
-      EXPECT_GE(parts.size(), 30u) << "detailed enough to read";
-      EXPECT_LE(parts.size(), 160u) << "cheap enough to build in well under a millisecond";
-      std::multiset<std::string> names;
-      for (eng::MeshRenderer* r : parts) {
-        names.insert(r->gameObject()->name);
-        // A second build must reuse the first one's meshes.
-        if (round == 0)
-          meshes.insert(r->mesh.get());
-        else
-          EXPECT_TRUE(meshes.count(r->mesh.get())) << r->gameObject()->name << " made a new mesh";
-      }
-      if (round == 0) {
-        std::string shape;
-        for (const std::string& n : names) shape += n + ",";
-        EXPECT_TRUE(shapes.insert(shape).second) << "built like another building";
-      }
-      world.Destroy(m);
-    }
+  for (const EstateCase& c : kEstates) {
+    ExpectCheapRebuild(world, c.id, 30, 160);
+    GameObject* m = ItemModels::Build(c.id, world);
+    // Buildings differ in what they are made of, whatever their size.
+    std::string parts = ShapeKey(m, 1.f);
+    parts.erase(parts.rfind(',') + 1);
+    EXPECT_TRUE(shapes.insert(parts).second) << c.id << " is built like another building";
+    world.Destroy(m);
+  }
 }
 
 }  // namespace
