@@ -218,6 +218,7 @@ class UIManager : public eng::Component {
   eng::Prefab ReturnBoatGiftFromDashboard();
   void FinishedShowingGift();
   void OpenStats();
+  // Hides the stats panel (at the end of its close animation).
   void CloseStats();
   bool CheckAvaialblePurchase(int index);
   void UpdateWeeklyEarnings();

@@ -42,7 +42,7 @@ void UIBatcher::Build(const UITree& tree, const UICanvasPass& pass, TextProvider
       scratch_.resize(firstIndex);
       continue;
     }
-    elements_.push_back(Element{firstIndex, count, geo.texture(), n.clip, bounds, 0});
+    elements_.push_back(Element{firstIndex, count, geo.texture(), n.clip, bounds, 0, n.graphic->transient});
   }
 
   bool mixed = false;
@@ -81,6 +81,7 @@ void UIBatcher::Build(const UITree& tree, const UICanvasPass& pass, TextProvider
       lastClip = e.clip;
     }
     out.pieces.push_back(static_cast<uint32_t>(out.indices.size()));
+    out.pieceTransient.push_back(e.transient ? 1 : 0);
     out.indices.insert(out.indices.end(), scratch_.begin() + e.firstIndex,
                        scratch_.begin() + e.firstIndex + e.indexCount);
     out.cmds.back().indexCount += e.indexCount;

@@ -27,6 +27,7 @@ class UIBatcher {
     int clip;
     Rect bounds;  // pixels
     int depth;
+    bool transient;
   };
   void ComputeDepths(int targetW, int targetH);
 

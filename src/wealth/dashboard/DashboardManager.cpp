@@ -249,10 +249,7 @@ void DashboardManager::FadeOut() {
 }
 
 void DashboardManager::ClosePanel() {
-  const CoreWidgets* w = Widgets();
-  if (!w) return;
-  Show(w->stats, false);
-  if (UIManager::instance) UIManager::instance->SetPopupOff();
+  if (UIManager::instance) UIManager::instance->CloseStats();
 }
 
 }  // namespace tt

@@ -241,6 +241,10 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
     auto p = std::upper_bound(batch.pieces.begin(), batch.pieces.end(), cmd.firstIndex);
     for (uint32_t from = cmd.firstIndex; from < end;) {
       while (p != batch.pieces.end() && *p <= from) ++p;
+      // The piece that starts at or before `from`.
+      const size_t index = static_cast<size_t>(p - batch.pieces.begin());
+      const bool transient = index > 0 && batch.pieces[index - 1] >= cmd.firstIndex &&
+                             index - 1 < batch.pieceTransient.size() && batch.pieceTransient[index - 1];
       const uint32_t to = p != batch.pieces.end() && *p < end ? *p : end;
       Piece piece{from, to - from, c, Part::Live};
       from = to;
@@ -276,12 +280,12 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
       keys_.push_back({key.h, seen});
       // Still only when nothing that moves lies under it or was drawn before it over the same
       // pixels; in the overlay when only moving 3D lies under it.
-      const bool same = seen >= kStillFrames;
+      const bool same = seen >= kStillFrames && !transient;
       const bool area = r.x0 < r.x1 && r.y0 < r.y1;
       if (same && !OverlapsAny(r, live) && !OverlapsAny(r, overlayRects_)) {
         piece.layer = Part::Still;
         picture.Add(key.h);
-      } else if (seen >= kOverlayFrames && !OverlapsAny(r, liveUi_)) {
+      } else if (seen >= kOverlayFrames && !transient && !OverlapsAny(r, liveUi_)) {
         piece.layer = Part::Overlay;
         overlay.Add(key.h);
         if (area) overlayRects_.push_back(r);
