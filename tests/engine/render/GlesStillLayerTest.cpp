@@ -151,4 +151,28 @@ TEST_F(GlesStill, TransientWidgetsLeaveTheCachedLayersAlone) {
   }
 }
 
+// A still panel that something moving keeps crossing stays live for a while after each crossing
+// instead of joining the still picture in between, each join a capture of the whole layer.
+TEST_F(GlesStill, APanelThatMovingThingsKeepCrossingStaysLive) {
+  auto frame = [](int i) {
+    FrameData f = Scene(0);
+    // Drawn before the panel, so the panel is drawn over it: jiggling all the time, under the
+    // panel and away from it for ten frames each.
+    const float x = ((i / 10) % 2 ? 120.f : 400.f) + float(i % 2);
+    AddRect(f.screenUI, x, 610, 40, 40, Color(0.9f, 0.1f, 0.6f));
+    AddRect(f.screenUI, 100, 600, 200, 100, Color::Hex(0x3D8BFD), 20, 1);
+    return f;
+  };
+  auto draw = [this](const FrameData& f) { return Draw(f); };
+  Fresh(*this, frame(0), draw);
+  for (int i = 0; i < 60; ++i) Draw(frame(0));  // settled, the mover out of the way
+  const uint64_t captures = renderer().stillCaptures();
+  Shot last;
+  for (int i = 10; i < 130; ++i) last = Draw(frame(i));
+  EXPECT_LE(renderer().stillCaptures() - captures, 3u) << "the panel flipped in and out of the layer";
+  // The picture is still right: the panel over the mover where they cross, the mover elsewhere.
+  FrameData f = frame(129);
+  EXPECT_LT(DifferingPixels(last, Fresh(*this, f, draw)), 40);
+}
+
 }  // namespace eng::test

@@ -225,6 +225,7 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
   const size_t indices = batch.indices.size(), vertices = batch.vertices.size();
   pieces_.clear();
   keys_.clear();
+  heldNext_.clear();
   overlayRects_.clear();
   liveUi_.clear();
   Hasher picture, overlay;
@@ -282,7 +283,10 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
       // pixels; in the overlay when only moving 3D lies under it.
       const bool same = seen >= kStillFrames && !transient;
       const bool area = r.x0 < r.x1 && r.y0 < r.y1;
-      if (same && !OverlapsAny(r, live) && !OverlapsAny(r, overlayRects_)) {
+      const bool crossed = same && (OverlapsAny(r, live) || OverlapsAny(r, overlayRects_));
+      const uint32_t hold = crossed ? kHoldLiveFrames : FramesSeen(held_, key.h);
+      if (hold > 1) heldNext_.push_back({key.h, hold - 2});  // FramesSeen adds one back
+      if (same && !crossed && hold == 0) {
         piece.layer = Part::Still;
         picture.Add(key.h);
       } else if (seen >= kOverlayFrames && !transient && !OverlapsAny(r, liveUi_)) {
@@ -311,6 +315,8 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
   layers.overlayArea = overlayArea_ = area;
   std::sort(keys_.begin(), keys_.end());
   lastKeys_.swap(keys_);
+  std::sort(heldNext_.begin(), heldNext_.end());
+  held_.swap(heldNext_);
   return layers;
 }
 

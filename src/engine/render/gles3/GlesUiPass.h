@@ -105,6 +105,11 @@ class GlesUiPass {
   std::vector<ScreenRect> overlayRects_, liveUi_;  // Prepare's scratch
   ScreenRect overlayArea_;
   std::vector<KeyAge> lastKeys_, keys_;  // sorted piece keys of last frame and this one
+  // Pieces that stood still but had something moving under them or drawn before them: they stay
+  // live for a while (frames left), so a piece that moving things keep crossing does not flip
+  // in and out of the still picture, each flip a capture of the whole layer.
+  static constexpr uint32_t kHoldLiveFrames = 60;
+  std::vector<KeyAge> held_, heldNext_;
 };
 
 }  // namespace eng
