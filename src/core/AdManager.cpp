@@ -113,11 +113,13 @@ bool AdManager::GrantReward(const std::string& placement) {
     um->GiftIncreaseRV();
   } else if (is(R::UnlockGift)) {
     um->GiftUnlockRV();
+  } else if (is(R::RentIncrease)) {
+    um->CollectIncreasedWeeklyIncome();
   } else if (is(R::AllIn)) {
     if (!TradeLevel::current) return false;
     TradeLevel::current->AllInAdResult(true);
   } else {
-    // The rent, mining and bonus rewards arrive with those parts of the game.
+    // The mining and bonus rewards arrive with those parts of the game.
     return false;
   }
   return true;

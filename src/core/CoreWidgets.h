@@ -74,6 +74,10 @@ struct CoreWidgets {
   // Windows of later parts of the game, hidden by the core when it says so.
   eng::GameObject* welcomeBackScreen = nullptr;
   eng::GameObject* rentWindow = nullptr;
+  eng::Text* rentCollectAmount = nullptr;
+  // The invest menu and its marks, one per rentable kind (real estate, boats, planes).
+  eng::GameObject* investObject = nullptr;
+  std::array<eng::GameObject*, 3> rentExclamations{};
   eng::GameObject* stats = nullptr;
   // The stats panel inside `stats`: faded through its group, slid up when it opens.
   eng::CanvasGroup* statsCanvas = nullptr;

@@ -217,6 +217,18 @@ class UIManager : public eng::Component {
   eng::Prefab ReturnCarGiftFromDashboard();
   eng::Prefab ReturnBoatGiftFromDashboard();
   void FinishedShowingGift();
+  // --- pay day and the invest menu (UIManagerWealth.cpp) ---
+  void ShowRentCollectionWindow();
+  void CollectWeeklyIncome();
+  // The reward of the rent video: the rent x 1.3, counted up over 1 s.
+  void CollectIncreasedWeeklyIncome();
+  void CountRentMoneyUp();
+  void FinishIncreasedRentCollection();
+  void CloseRentWindowDelayed();
+  void OpenInvestMenu();
+  void CloseInvestMenu();
+  // The rent x 1.3 in single precision, cut toward zero (10,000 -> 13,000; 12,345 -> 16,048).
+  static int64_t RaisedRent(int64_t rent);
   void OpenStats();
   // Hides the stats panel (at the end of its close animation).
   void CloseStats();

@@ -301,7 +301,11 @@ void UIManager::FillDayBar() {
         to, seconds);
   };
   if (weekDay == 6) {
-    // Weekly rent joins here with the wealth windows; with none due the week closes at once.
+    // Pay day: the rent first when there is any; without, the week closes at once.
+    if (dashboardManager && dashboardManager->GetWeeklyProfitAmount() > 0 && ui.rentWindow) {
+      ShowRentCollectionWindow();
+      return;
+    }
     tweenFill(1.f, 0.5f).OnComplete([this] { AnimateShopImage(); });
   } else {
     tweenFill(weekDay / 6.f, 1.f);

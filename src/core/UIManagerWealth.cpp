@@ -4,6 +4,11 @@
 #include "core/UIManager.h"
 #include "core/UIManagerParts.h"
 #include "core/WealthHooks.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 namespace tt {
 using uim::Click;
@@ -57,6 +62,90 @@ eng::Prefab UIManager::ReturnBoatGiftFromDashboard() {
 }
 
 void UIManager::FinishedShowingGift() { ClosedGiftWindow(); }
+
+// --- pay day ---
+
+void UIManager::ShowRentCollectionWindow() {
+  rentCollected = false;
+  const int64_t rent = dashboardManager ? dashboardManager->GetWeeklyProfitAmount() : 0;
+  if (ui.rentCollectAmount) ui.rentCollectAmount->text = uim::Dollars(rent);
+  if (!ui.rentWindow) return;
+  Show(ui.rentWindow, true);
+  eng::Transform& t = ui.rentWindow->transform;
+  t.localScale = eng::Vec3(0.f);
+  eng::Tweens::Scale(t, eng::Vec3(1.f), 0.5f).SetEase(eng::Ease::InOutCubic);
+}
+
+int64_t UIManager::RaisedRent(int64_t rent) {
+  const float raised = static_cast<float>(rent) * 1.3f;
+  return static_cast<int64_t>(raised);
+}
+
+namespace {
+// The day bar's last segment, then the week closes.
+void FillLastDay(UIManager& um, float delay) {
+  eng::Image* fill = um.ui.dayBarFill;
+  if (!fill) {
+    um.AnimateShopImage();
+    return;
+  }
+  eng::Tweens::To(
+      fill->gameObject(), [fill] { return fill->fillAmount; }, [fill](float v) { fill->fillAmount = v; }, 1.f,
+      0.5f)
+      .SetDelay(delay)
+      .OnComplete([&um] { um.AnimateShopImage(); });
+}
+}  // namespace
+
+void UIManager::CollectWeeklyIncome() {
+  if (rentCollected) return;
+  rentCollected = true;
+  AddMyMoney(dashboardManager ? dashboardManager->GetWeeklyProfitAmount() : 0);
+  CollectMoneyEffect();
+  Invoke("CloseRentWindowDelayed", 1.5f, [this] { CloseRentWindowDelayed(); });
+  FillLastDay(*this, 1.5f);
+}
+
+void UIManager::CollectIncreasedWeeklyIncome() {
+  if (rentCollected) return;
+  rentCollected = true;
+  increasedRentMoney = dashboardManager ? dashboardManager->GetWeeklyProfitAmount() : 0;
+  eng::Tweens::To(
+      gameObject(), [this] { return increasedRentMoney; },
+      [this](int64_t v) {
+        increasedRentMoney = v;
+        CountRentMoneyUp();
+      },
+      RaisedRent(increasedRentMoney), 1.f)
+      .OnComplete([this] { FinishIncreasedRentCollection(); });
+}
+
+void UIManager::CountRentMoneyUp() {
+  if (ui.rentCollectAmount) ui.rentCollectAmount->text = uim::Dollars(increasedRentMoney);
+}
+
+void UIManager::FinishIncreasedRentCollection() {
+  AddMyMoney(increasedRentMoney);
+  CollectMoneyEffect();
+  Invoke("CloseRentWindowDelayed", 1.5f, [this] { CloseRentWindowDelayed(); });
+  FillLastDay(*this, 0.f);
+}
+
+void UIManager::CloseRentWindowDelayed() { Show(ui.rentWindow, false); }
+
+void UIManager::OpenInvestMenu() {
+  Click(haptics);
+  Show(ui.investObject, true);
+  for (int type = 0; type < 3; ++type)
+    Show(ui.rentExclamations[static_cast<size_t>(type)], CheckAvaialblePurchase(type));
+  popUpOn = true;
+}
+
+void UIManager::CloseInvestMenu() {
+  Click(haptics);
+  Show(ui.investObject, false);
+  SetPopupOff();
+}
 
 void UIManager::OpenStats() {
   Click(haptics);

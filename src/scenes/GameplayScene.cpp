@@ -183,7 +183,8 @@ ExchangeScript* WireCashMachine(const CashMachine& atm) {
 }
 // The stage of the gift showcase: a holder where the machine stands (the machines and the
 // cash machine step aside), a confetti burst, and a banner over the scene.
-void BuildGiftShowcase(World& w, const OfficeBuilder::Office& office, GameManager* gm, const TradeEffects& fx) {
+void BuildGiftShowcase(World& w, const OfficeBuilder::Office& office, GameManager* gm,
+                       const TradeEffects& fx) {
   Transform& point = office.machinePoint->transform;
   GameObject* holder = w.Create("GiftHolder", point.parent() ? point.parent()->gameObject() : nullptr);
   holder->transform.localPosition = point.localPosition + Vec3(0, 0.02f, 0);
@@ -195,8 +196,8 @@ void BuildGiftShowcase(World& w, const OfficeBuilder::Office& office, GameManage
   gm->sceneObjects = gm->exchangeScript ? gm->exchangeScript->gameObject() : nullptr;
 
   Canvas* canvas = ui::MakeCanvas(w, "GiftCanvas", 4);
-  Image* band = ui::MakePanel(canvas->gameObject(), "GiftBanner", ui::Place::At(ui::kTop, {0, -260}, {900, 190}),
-                              Color::Hex(0x9B59B6), 48);
+  Image* band = ui::MakePanel(canvas->gameObject(), "GiftBanner",
+                              ui::Place::At(ui::kTop, {0, -260}, {900, 190}), Color::Hex(0x9B59B6), 48);
   band->shadow = theme::kPanelShadow;
   band->raycastTarget = false;
   gm->giftTitle = ui::MakeText(band->gameObject(), "giftTitle", ui::Place::Fill(40, 40, 10, 10), "FREE CAR!",

@@ -138,7 +138,8 @@ void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, Core
   } sides[] = {
       {"StatsButton", "\u2605", "STATS", theme::kSecondary, true, [um] { um->OpenStats(); },
        &w.exclamationPCUpgrade},
-      {"InvestButton", "$", "INVEST", theme::kBitcoin, false, {}, &w.exclamationRealEstate},
+      {"InvestButton", "$", "INVEST", theme::kBitcoin, InvestShopsBuilt(world),
+       [um] { um->OpenInvestMenu(); }, &w.exclamationRealEstate},
       {"HomeButton", "\u2302", "HOME", theme::kPrimary, world.HasScene(static_cast<int>(Scenes::Home)),
        [um] { um->GoHome(); }, &w.exclamationShop},
   };
@@ -275,14 +276,8 @@ Text* ResultRow(GameObject* panel, const char* name, float y, const std::string&
 void BuildResultWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
   RectTransform* win = ui::MakeNode(root, "resultWindow", Place::Fill());
   w.resultWindow = win->gameObject();
-  // Modal, but without a dim: the celebration in the office stays in full colour around the card
-  // (and a full-screen blend over the moving scene would cost a frame's worth on slow GPUs).
-  Image* blocker = ui::MakePanel(w.resultWindow, "Blocker", Place::Fill(), Color::Clear());
-  blocker->raycastTarget = true;
-  Image* panel =
-      ui::MakePanel(w.resultWindow, "ResultPanel", Place::Center({940, 1200}, {0, -40}), theme::kPanel, 44);
-  panel->shadow = theme::kPanelShadow;
-  GameObject* p = panel->gameObject();
+  GameObject* p =
+      kit::Card(w.resultWindow, "ResultPanel", Place::Center({940, 1200}, {0, -40}))->gameObject();
   // The banner across the top, wider than the card, with the headline.
   w.bandImage = ui::MakePanel(p, "bandImage", Place::At(ui::kTop, {0, 70}, {1000, 200}), w.bandColors[0], 40);
   w.bandImage->shadow = theme::kSoftShadow;
@@ -384,6 +379,8 @@ CoreWidgets BuildPersistentLayout(GameObject* canvasRoot, int shape, UIManager* 
   BuildResultWindow(r, um, w);
   BuildGiftWindow(r, um, w);
   BuildStatsPanel(r, um, w);
+  BuildRentWindow(r, um, w);
+  BuildInvestMenu(r, um, w);
   BuildWelcomeBack(r, um, w);
   BuildSettings(r, um, w);
   BuildRating(r, um, w);

@@ -63,4 +63,19 @@ Button* VideoButton(GameObject* parent, const char* name, const Place& p, const 
   return b;
 }
 
+Image* Card(GameObject* root, const char* name, const Place& p) {
+  Image* blocker = ui::MakePanel(root, "Blocker", Place::Fill(), Color::Clear());
+  blocker->raycastTarget = true;
+  Image* card = ui::MakePanel(root, name, p, theme::kPanel, 44);
+  card->shadow = theme::kPanelShadow;
+  return card;
+}
+
+Text* Banner(GameObject* card, float width, Color color, const std::string& title, float size) {
+  Image* band = ui::MakePanel(card, "Banner", Place::At(ui::kTop, {0, 60}, {width, 180}), color, 40);
+  band->shadow = theme::kSoftShadow;
+  return ui::MakeText(band->gameObject(), "Title", Place::Fill(40, 40, 10, 10), title,
+                      {.size = size, .color = Color::White(), .bold = true, .bestFit = true, .minSize = 22});
+}
+
 }  // namespace tt::kit

@@ -24,4 +24,11 @@ eng::Button* VideoButton(eng::GameObject* parent, const char* name, const eng::u
                          const std::string& label, eng::Color face, std::function<void()> onClick,
                          eng::Text** labelOut = nullptr);
 
+// A card over `root` (a full-screen node) without a dim: a clear blocker under it keeps taps
+// from what lies behind, so the window is modal while the desk stays in colour around it (and
+// no full-screen blend over the moving office costs a frame's worth). Returns the card.
+eng::Image* Card(eng::GameObject* root, const char* name, const eng::ui::Place& p);
+// A coloured banner across the top of a card, wider than it, with a white title.
+eng::Text* Banner(eng::GameObject* card, float width, eng::Color color, const std::string& title, float size);
+
 }  // namespace tt::kit

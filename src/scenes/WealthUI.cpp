@@ -66,18 +66,9 @@ void BuildStatsPanel(GameObject* root, UIManager* um, CoreWidgets& w) {
   RectTransform* stats = ui::MakeNode(root, "stats", Place::Fill());
   w.stats = stats->gameObject();
   w.statsCanvas = w.stats->AddComponent<CanvasGroup>();
-  // Modal without a dim, like the result window: the desk stays in colour around the card.
-  Image* blocker = ui::MakePanel(w.stats, "Blocker", Place::Fill(), Color::Clear());
-  blocker->raycastTarget = true;
-  Image* panel =
-      ui::MakePanel(w.stats, "StatsPanel", Place::Center({940, 1320}, {0, -20}), theme::kPanel, 44);
-  panel->shadow = theme::kPanelShadow;
-  w.statsPanel = panel->gameObject();
+  w.statsPanel = kit::Card(w.stats, "StatsPanel", Place::Center({940, 1320}, {0, -20}))->gameObject();
   GameObject* p = w.statsPanel;
-  Image* band = ui::MakePanel(p, "Banner", Place::At(ui::kTop, {0, 60}, {1000, 180}), theme::kSecondary, 40);
-  band->shadow = theme::kSoftShadow;
-  Label(band->gameObject(), "Title", Place::Fill(40, 40, 10, 10), Phrase("YourWealth", "YOUR WEALTH"), 84,
-        Color::White());
+  kit::Banner(p, 1000, theme::kSecondary, Phrase("YourWealth", "YOUR WEALTH"), 84);
   kit::RoundButton(p, "CloseStats", Place::At(ui::kTopRight, {30, 90}, {110, 110}), "\u2715", theme::kLoss,
                    [] {
                      if (DashboardManager::instance) DashboardManager::instance->FadeOut();
@@ -133,18 +124,8 @@ void BuildGiftWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
   gw->gameObject()->SetActive(false);  // the wheel's opening runs each time it is shown
   auto* wheel = w.giftWindow->AddComponent<SpinTheWheel>();
   w.giftScript = wheel;
-  // Modal without a dim: a full-screen blend over the moving office would cost a frame's worth.
-  Image* blocker = ui::MakePanel(w.giftWindow, "Blocker", Place::Fill(), Color::Clear());
-  blocker->raycastTarget = true;
-  Image* panel =
-      ui::MakePanel(w.giftWindow, "GiftPanel", Place::Center({960, 1400}, {0, -130}), theme::kPanel, 44);
-  panel->shadow = theme::kPanelShadow;
-  GameObject* p = panel->gameObject();
-  Image* band =
-      ui::MakePanel(p, "Banner", Place::At(ui::kTop, {0, 60}, {1020, 180}), Color::Hex(0x9B59B6), 40);
-  band->shadow = theme::kSoftShadow;
-  Label(band->gameObject(), "Title", Place::Fill(40, 40, 10, 10), Phrase("GiftTitle", "GIFT"), 90,
-        Color::White());
+  GameObject* p = kit::Card(w.giftWindow, "GiftPanel", Place::Center({960, 1400}, {0, -130}))->gameObject();
+  kit::Banner(p, 1020, Color::Hex(0x9B59B6), Phrase("GiftTitle", "GIFT"), 90);
 
   // The gift bar: a gift box, and a golden bar whose dark cover shrinks from the right.
   Image* box =
@@ -244,6 +225,68 @@ void BuildGiftWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
   spin->gameObject()->SetActive(false);
   wheel->accelerateButton->gameObject()->SetActive(false);
   cont->gameObject()->SetActive(false);
+}
+
+namespace {
+struct RentShop {
+  const char* name;
+  const char* label;
+  const char* glyph;
+  Color tint;
+  Scenes scene;
+  void (UIManager::*open)();
+};
+const RentShop kRentShops[3] = {
+    {"OpenCityView", "City", "\u2302", Color::Hex(0x9B59B6), Scenes::CityView, &UIManager::OpenCityView},
+    {"OpenBoatShop", "Boats", "\u2693", theme::kSecondary, Scenes::BoatShop, &UIManager::OpenBoatShop},
+    {"OpenPlaneShop", "Planes", "\u2708", Color::Hex(0x1ABC9C), Scenes::PlaneShop, &UIManager::OpenPlaneShop},
+};
+}  // namespace
+
+bool InvestShopsBuilt(const World& world) {
+  for (const RentShop& s : kRentShops)
+    if (world.HasScene(static_cast<int>(s.scene))) return true;
+  return false;
+}
+
+void BuildRentWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
+  // The window grows out of the middle of the screen.
+  RectTransform* node = ui::MakeNode(root, "rentWindow", Place::Fill());
+  w.rentWindow = node->gameObject();
+  GameObject* p = kit::Card(w.rentWindow, "RentPanel", Place::Center({900, 980}, {0, -40}))->gameObject();
+  kit::Banner(p, 960, theme::kPrimary, Phrase("PayDay", "PAY DAY!"), 90);
+  ui::MakeText(p, "RentLine", Place::At(ui::kTop, {0, -170}, {780, 130}),
+               Phrase("RentLine", "Your property paid its weekly rent:"),
+               {.size = 46, .color = theme::kTextDark, .wrap = true});
+  Image* chip =
+      ui::MakePanel(p, "RentChip", Place::At(ui::kTop, {0, -330}, {620, 150}), theme::kPillDark, 75);
+  w.rentCollectAmount =
+      Label(chip->gameObject(), "rentCollectAmount", Place::Fill(30, 30, 0, 0), "$0", 80, theme::kGold);
+  kit::VideoButton(p, "RentVideoButton", Place::At(ui::kBottom, {0, 210}, {720, 160}), "COLLECT x1.3",
+                   theme::kBitcoin, [um] { um->ShowRewarded(UIManager::RewardedAds::RentIncrease); });
+  kit::WideButton(p, "CollectWeeklyIncome", Place::At(ui::kBottom, {0, 50}, {560, 130}),
+                  Phrase("Collect", "Collect"), theme::kSecondary, [um] { um->CollectWeeklyIncome(); });
+  w.rentWindow->SetActive(false);
+}
+
+void BuildInvestMenu(GameObject* root, UIManager* um, CoreWidgets& w) {
+  GameObject* panel = kit::Window(root, "investObject", {900, 900}, Phrase("Invest", "Invest"));
+  w.investObject = panel->parent();
+  kit::RoundButton(panel, "CloseInvestMenu", Place::At(ui::kTopRight, {20, 20}, {110, 110}), "\u2715",
+                   theme::kLoss, [um] { um->CloseInvestMenu(); });
+  ui::MakeText(panel, "InvestLine", Place::At(ui::kTop, {0, -170}, {780, 110}),
+               Phrase("InvestLine", "Property pays rent every week."),
+               {.size = 44, .color = kMuted, .bold = true, .wrap = true});
+  const World& world = root->world();
+  float y = -300;
+  for (size_t i = 0; i < 3; ++i) {
+    const RentShop& s = kRentShops[i];
+    Button* b = kit::WideButton(panel, s.name, Place::At(ui::kTop, {0, y}, {640, 150}),
+                                Phrase(s.label, s.label), s.tint, [um, open = s.open] { (um->*open)(); });
+    w.rentExclamations[i] = MakeMark(b->gameObject(), "Exclamation");
+    b->gameObject()->SetActive(world.HasScene(static_cast<int>(s.scene)));
+    y -= 180;
+  }
 }
 
 }  // namespace tt

@@ -148,6 +148,11 @@ void AutoplayBot::Update() {
   const bool video = AdManager::instance && AdManager::instance->CheckReadiness();
   const bool watch = video && decided % 3 == 0;
   if (um->popUpOn && PlayGiftWindow(watch)) return;
+  // Pay day: collect the rent, now and then with the video.
+  if (WidgetVisible("RentPanel")) {
+    if (!(watch && TapWidget("RentVideoButton"))) TapWidget("CollectWeeklyIncome");
+    return;
+  }
   if (um->popUpOn && TapWidget(watch ? "WelcomeDoubleButton" : "CloseWelcomeScreen")) return;
   if (um->menuSelect == MenuSelect::endWin || um->menuSelect == MenuSelect::endLose) {
     if (um->clickedNextLevel) return;
