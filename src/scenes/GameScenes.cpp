@@ -14,6 +14,7 @@ namespace tt {
 std::string g_language;                  // --lang, set by main before the app starts
 int g_autoplayLevels = 0;                // --autoplay
 AdsMode g_adsMode = AdsMode::Available;  // --ads
+eng::Audio* g_audio = nullptr;
 
 void RegisterSceneItemModels() {
   for (int i = 0; i < TradeMachineBuilder::kModels; ++i)
@@ -24,6 +25,7 @@ void RegisterSceneItemModels() {
 
 void SetupGame(eng::App& app) {
   RegisterSceneItemModels();
+  g_audio = &app.audio();
   InstallPrefs(&app.prefs());
   Services::InstallLocal(
       {.assetDir = "", .language = g_language, .dataDir = app.dataDir(), .adsMode = g_adsMode});
@@ -35,6 +37,7 @@ void SetupGame(eng::App& app) {
   reg(Scenes::None, BuildStartupScene);
   reg(Scenes::Gameplay, BuildGameplayScene);
   reg(Scenes::ChooseCharacter, BuildChooseCharacterScene);
+  reg(Scenes::Home, BuildHomeScene);
   if (g_autoplayLevels > 0) {
     eng::GameObject* bot = w.Create("AutoplayBot");
     w.DontDestroyOnLoad(bot);

@@ -6,7 +6,8 @@
 
 namespace eng {
 class App;
-}
+class Audio;
+}  // namespace eng
 
 namespace tt {
 
@@ -15,6 +16,8 @@ extern std::string g_language;
 // Levels the autoplay bot plays before quitting (--autoplay N; 0: nobody plays for the player).
 extern int g_autoplayLevels;
 extern AdsMode g_adsMode;
+// The app's mixer, for scenes that play music (null until SetupGame).
+extern eng::Audio* g_audio;
 void SetupGame(eng::App& app);
 // Adds the catalogue models that live outside wealth/ (the trading machines) to ItemModels.
 void RegisterSceneItemModels();

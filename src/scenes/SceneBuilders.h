@@ -10,5 +10,6 @@ namespace tt {
 void BuildStartupScene(eng::World& w);
 void BuildGameplayScene(eng::World& w);
 void BuildChooseCharacterScene(eng::World& w);
+void BuildHomeScene(eng::World& w);
 
 }  // namespace tt
