@@ -355,7 +355,7 @@ void BuildHomeUI(World& w, HomeManager* home) {
   // The happy-weekend banner.
   GameObject* banner =
       ui::MakeNode(root, "HappyWeekend", Place::At(ui::kCenter, {0, 420}, {940, 300}))->gameObject();
-  Image* band = ui::MakePanel(banner, "Band", Place::Fill(), Color::Hex(0xFF7A45), 60);
+  Image* band = ui::MakePanel(banner, "HappyWeekendBand", Place::Fill(), Color::Hex(0xFF7A45), 60);
   band->shadow = theme::kPanelShadow;
   band->raycastTarget = false;
   ui::MakeText(band->gameObject(), "Title", Place::Fill(40, 40, 20, 90),

@@ -141,6 +141,20 @@ void AutoplayBot::Update() {
     TapWidget("ChooseMan");
     return;
   }
+  // The weekend at home: a look around while the banner plays, then back to the desk.
+  if (um->currentScene == Scenes::Home) {
+    if (!atHome_) {
+      atHome_ = true;
+      cooldown_ = kWeekendLook;
+      ++weekends;
+      std::printf("AUTOPLAY weekend=%d money=$%lld\n", weekends, static_cast<long long>(um->longMoney));
+      std::fflush(stdout);
+      return;
+    }
+    TapWidget("BackButton");
+    return;
+  }
+  atHome_ = false;
   GameManager* gm = GameManager::instance;
   if (!gm || um->currentScene != Scenes::Gameplay) return;
   if (um->popUpOn && TapWidget("CloseUpgradePopUp")) return;

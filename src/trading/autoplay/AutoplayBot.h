@@ -2,7 +2,8 @@
 // Plays the game by itself with the player's own input: taps on widgets and 3D buttons and a
 // held finger on the cash machine, fed into the input system as a finger would be. It picks
 // the man on the first run, presses play, bids half, buys near lows and sells near highs,
-// stops the tax meter low and waits for a good exchange rate. One line per level decided; after
+// stops the tax meter low, waits for a good exchange rate, collects the rent on pay day and
+// spends each weekend at home for a moment. One line per level decided; after
 // `levels` decisions it asks the app to quit.
 #include <deque>
 #include <functional>
@@ -18,6 +19,7 @@ class AutoplayBot : public eng::Component {
   int levels = 1;              // decisions to play before quitting
   std::function<void()> quit;  // asks the app to stop
   int decided = 0;
+  int weekends = 0;  // visits home the bot has made
 
   void Update() override;
 
@@ -40,6 +42,8 @@ class AutoplayBot : public eng::Component {
   bool spun_ = false;  // spun in the gift window on screen
   eng::Vec2 fingerAt_{0.f};
   float cooldown_ = 0;
+  bool atHome_ = false;
+  static constexpr float kWeekendLook = 2.5f;  // seconds at home before going back
   bool reported_ = false;
   int menuSeen_ = -1;
   int64_t boughtAt_ = 0;
