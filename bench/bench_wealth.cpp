@@ -1,4 +1,5 @@
-// The wealth dashboard's sums over full catalogues, and building the catalogue models.
+// The wealth dashboard's sums over full catalogues, building the catalogue models, and building
+// the home scene with everything owned.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -8,7 +9,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UISystem.h"
 #include "scenes/GameScenes.h"
+#include "scenes/SceneBuilders.h"
 #include "wealth/catalog/Catalogues.h"
 #include "wealth/catalog/ItemModels.h"
 #include "wealth/dashboard/DashboardManager.h"
@@ -57,5 +61,35 @@ void BM_BuildItemModel(benchmark::State& state) {
   state.SetLabel(id);
 }
 BENCHMARK(BM_BuildItemModel)->DenseRange(0, 79)->Unit(benchmark::kMicrosecond);
+
+// The home scene from its build to the end of its first frame (every owned item placed), with
+// every item of every catalogue owned and the largest house selected.
+void BM_BuildHomeAllOwned(benchmark::State& state) {
+  eng::Log::SetQuiet(true);
+  RegisterSceneItemModels();
+  eng::PrefStore store;
+  store.OpenInMemory();
+  InstallPrefs(&store);
+  for (const std::string& key : Catalogues::Keys())
+    Prefs().SetString(key, std::string(Catalogues::Get(key).items.size(), '1'));
+  Prefs().SetInt("houseselected", state.range(0));
+  Prefs().SetInt("carselected", 3);
+  Prefs().SetInt("charselected", 1);
+  eng::World w;
+  w.AddSystem<eng::UISystem>();
+  w.AddSystem<eng::TweenManager>();
+  w.RegisterScene(0, "Empty", [](eng::World&) {});
+  w.RegisterScene(2, "Home", BuildHomeScene);
+  for (auto _ : state) {
+    w.LoadScene(2);
+    w.Step(1.0 / 60);
+    state.PauseTiming();
+    w.LoadScene(0);
+    w.Step(1.0 / 60);
+    state.ResumeTiming();
+  }
+  InstallPrefs(nullptr);
+}
+BENCHMARK(BM_BuildHomeAllOwned)->Arg(0)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace

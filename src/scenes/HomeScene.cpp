@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Light.h"
+#include "engine/scene3d/MeshBuilder.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelKit.h"
 #include "engine/ui/RectTransform.h"
@@ -42,7 +43,8 @@ constexpr Color kGrass = Color::Hex(0x76BE55), kAsphalt = Color::Hex(0x4B515B), 
                 kDeepWater = Color::Hex(0x2A86C4), kDeck = Color::Hex(0xB9854F),
                 kApron = Color::Hex(0x9EA4AC), kRunway = Color::Hex(0x5A6069), kTrunk = Color::Hex(0x8B5A3C),
                 kLeaf = Color::Hex(0x3FA34D), kLeafLight = Color::Hex(0x5CBF5E),
-                kHedge = Color::Hex(0x3E9A45);
+                kHedge = Color::Hex(0x3E9A45), kSkyTop = Color::Hex(0x6EC1F0),
+                kSkyHorizon = Color::Hex(0xD6F1FF);
 // Waterline of the bay (boats float with their origin on it).
 constexpr float kWaterY = -0.25f;
 // The car bays in front of the street, and the plane stands on the airfield.
@@ -104,27 +106,68 @@ Vec3 PlaneStand(const Layout& l, int k) { return {l.cx + 14.f + 38.f * k, 0, l.b
 
 void BuildGrounds(World& w, const Layout& l) {
   GameObject* g = w.Create("Grounds");
-  // Lawn in front and on the right, the bay behind on the left; the street and the car bays in
-  // front of the house.
+  // The ground is laid as tiles that never overlap, so no pixel of it is drawn twice: lawn in
+  // front and on the right, the street and the car lot in front of the house, the beach and the
+  // bay behind on the left, the airfield behind on the right.
+  auto tile = [&](const char* name, Color c, float x0, float x1, float z0, float z1, float top) {
+    if (x1 > x0 && z1 > z0)
+      Slab(w, name, g, c, {0.5f * (x0 + x1), top - 0.05f, 0.5f * (z0 + z1)}, {x1 - x0, 0.1f, z1 - z0});
+  };
   const float split = l.cx + 6.f;  // where the bay's shore turns inland
-  Slab(w, "Lawn", g, kGrass, {l.cx, -0.06f, l.shoreZ - 308.f}, {1400, 0.1f, 600});
-  Slab(w, "FieldLawn", g, kGrass, {split + 400.f, -0.06f, l.shoreZ + 392.f}, {800, 0.1f, 800});
-  Slab(w, "Street", g, kAsphalt, {l.cx, -0.005f, l.streetZ}, {1400, 0.02f, 7.f});
-  Slab(w, "Kerb", g, kKerb, {l.cx, 0.01f, l.streetZ + 4.f}, {1400, 0.06f, 1.f});
-  Slab(w, "Kerb", g, kKerb, {l.cx, 0.01f, l.streetZ - 4.f}, {1400, 0.06f, 1.f});
+  const float west = l.cx - 700.f, east = l.cx + 700.f, south = l.shoreZ - 600.f, north = l.shoreZ + 860.f;
+  const float lotHalf = 0.5f * (kCarPoints * kBayWidth + 2.f), lotFront = l.baysZ - 4.25f,
+              lotBack = l.baysZ + 5.25f;
+  const float kerbFront = l.streetZ - 4.5f, kerbBack = l.streetZ + 4.5f, beach = l.shoreZ - 8.f;
+  constexpr float kLawnTop = -0.01f;
+  tile("Lawn", kGrass, west, east, south, lotFront, kLawnTop);
+  tile("Lawn", kGrass, west, l.cx - lotHalf, lotFront, lotBack, kLawnTop);
+  tile("CarLot", kAsphalt, l.cx - lotHalf, l.cx + lotHalf, lotFront, lotBack, 0.f);
+  tile("Lawn", kGrass, l.cx + lotHalf, east, lotFront, lotBack, kLawnTop);
+  tile("Lawn", kGrass, west, east, lotBack, kerbFront, kLawnTop);
+  tile("Kerb", kKerb, west, east, kerbFront, kerbFront + 1.f, 0.04f);
+  tile("Street", kAsphalt, west, east, kerbFront + 1.f, kerbBack - 1.f, 0.f);
+  tile("Kerb", kKerb, west, east, kerbBack - 1.f, kerbBack, 0.04f);
+  tile("Lawn", kGrass, west, east, kerbBack, beach, kLawnTop);
   for (int i = -14; i <= 14; ++i)
     Slab(w, "StreetLine", g, kLine, {l.cx + i * 6.f, 0.008f, l.streetZ}, {2.6f, 0.01f, 0.22f});
-  const float lotWidth = kCarPoints * kBayWidth + 2.f;
-  Slab(w, "CarLot", g, kAsphalt, {l.cx, -0.004f, l.baysZ + 0.5f}, {lotWidth, 0.02f, 9.5f});
   for (int i = 0; i <= kCarPoints; ++i)
     Slab(w, "BayLine", g, kLine, {l.cx + (i - kCarPoints * 0.5f) * kBayWidth, 0.008f, l.baysZ + 0.5f},
          {0.16f, 0.01f, 6.f});
 
-  // The beach and the bay.
-  Slab(w, "Beach", g, kSand, {split - 400.f, -0.03f, l.shoreZ - 3.f}, {800, 0.1f, 10.f});
-  Slab(w, "BeachEnd", g, kSand, {split + 2.f, -0.03f, l.shoreZ + 396.f}, {4, 0.1f, 808.f});
-  Slab(w, "Bay", g, kWater, {split - 400.f, kWaterY - 0.05f, l.shoreZ + 400.f}, {800, 0.1f, 800});
-  Slab(w, "Deep", g, kDeepWater, {split - 400.f, kWaterY - 0.04f, l.shoreZ + 560.f}, {800, 0.1f, 600});
+  // The sky: a full-bright wall past the far end of the bay, light at the horizon. It is drawn
+  // only where nothing stands in front of it (a full-screen gradient would shade every pixel).
+  {
+    MeshBuilder b;
+    b.QuadFacing({west, -5.f, north}, {east, -5.f, north}, {east, 520.f, north}, {west, 520.f, north},
+                 {0, 0, -1});
+    std::shared_ptr<Mesh> sky = b.Build();
+    for (Vertex3D& v : sky->vertices) v.color = (v.pos.y > 0 ? kSkyTop : kSkyHorizon).PackRGBA8();
+    GameObject* wall = w.Create("Sky", g);
+    wall->AddComponent<MeshRenderer>(sky, Color::White())->emission = 1.f;
+  }
+
+  // The beach and the bay, shallow water near the shore and deep water further out.
+  tile("Beach", kSand, west, split, beach, l.shoreZ + 2.f, -0.02f);
+  tile("Bay", kWater, west, split, l.shoreZ + 2.f, l.shoreZ + 260.f, kWaterY);
+  tile("Deep", kDeepWater, west, split, l.shoreZ + 260.f, north, kWaterY);
+
+  // The airfield: an apron under the plane stands (from the shore to past the last one) and a
+  // runway beside it, in lawn.
+  const Vec3 first = PlaneStand(l, 0), last = PlaneStand(l, kPlanePoints - 1);
+  const Vec3 mid = 0.5f * (first + last);
+  const float apronD = std::abs(last.z - first.z) + 110.f;
+  const float apronLeft = split, apronRight = last.x + 55.f, apronFront = mid.z - 0.5f * apronD,
+              apronBack = mid.z + 0.5f * apronD;
+  const float runwayX = apronRight + 30.f, runwayLeft = runwayX - 22.5f, runwayRight = runwayX + 22.5f;
+  tile("FieldLawn", kGrass, split, east, beach, apronFront, kLawnTop);
+  tile("Apron", kApron, apronLeft, apronRight, apronFront, apronBack, 0.f);
+  tile("FieldLawn", kGrass, apronRight, runwayLeft, apronFront, apronBack, kLawnTop);
+  tile("Runway", kRunway, runwayLeft, runwayRight, apronFront, apronBack, 0.f);
+  tile("FieldLawn", kGrass, runwayRight, east, apronFront, apronBack, kLawnTop);
+  tile("FieldLawn", kGrass, split, east, apronBack, north, kLawnTop);
+  for (int i = -7; i <= 7; ++i)
+    Slab(w, "RunwayLine", g, kLine, {runwayX, 0.01f, mid.z + i * 24.f}, {0.9f, 0.01f, 11.f});
+
   // The jetty the small boats moor at.
   const float jettyX = l.cx - 14.f;
   Slab(w, "Jetty", g, kDeck, {jettyX, 0.1f, l.shoreZ + 18.f}, {3.f, 0.3f, 40.f});
@@ -132,18 +175,6 @@ void BuildGrounds(World& w, const Layout& l) {
     for (int side : {-1, 1})
       Slab(w, "Pile", g, kTrunk, {jettyX + side * 1.6f, -0.4f, l.shoreZ + 2.f + i * 7.f}, {0.4f, 1.4f, 0.4f});
 
-  // The airfield behind the house on the right: an apron under the plane stands and a runway.
-  const Vec3 first = PlaneStand(l, 0), last = PlaneStand(l, kPlanePoints - 1);
-  const Vec3 mid = 0.5f * (first + last);
-  // From the shore to past the last stand (the bay keeps its water).
-  const float apronLeft = split + 4.f, apronRight = last.x + 55.f,
-              apronD = std::abs(last.z - first.z) + 110.f;
-  Slab(w, "Apron", g, kApron, {0.5f * (apronLeft + apronRight), -0.003f, mid.z},
-       {apronRight - apronLeft, 0.02f, apronD});
-  const float runwayX = apronRight + 30.f;
-  Slab(w, "Runway", g, kRunway, {runwayX, -0.002f, mid.z}, {45.f, 0.02f, apronD + 300.f});
-  for (int i = -12; i <= 12; ++i)
-    Slab(w, "RunwayLine", g, kLine, {runwayX, 0.01f, mid.z + i * 24.f}, {0.9f, 0.01f, 11.f});
   // Two hangars and the control tower past the last stand.
   for (int i = 0; i < 2; ++i) {
     const Vec3 at = last + Vec3(-40.f - 60.f * i, 0, 70.f);
@@ -275,8 +306,8 @@ void BuildCamera(World& w, HomeManager* home, const Layout& l) {
   auto* camera = cam->AddComponent<Camera>();
   camera->fieldOfView = fov;
   camera->farClip = 1400.f;
-  camera->clearTop = Color::Hex(0x6EC1F0);
-  camera->clearBottom = Color::Hex(0xD6F1FF);
+  camera->clearTop = kSkyTop;
+  camera->clearGradient = false;  // the scene's sky wall is the backdrop
   cam->transform.localPosition =
       Vec3(0, lookY + distance * std::sin(pitch), reach - distance * std::cos(pitch));
   cam->transform.LookAt(look);

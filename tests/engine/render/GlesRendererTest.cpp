@@ -83,6 +83,26 @@ TEST_F(GlesRenderer, BoxFacesAreCulledDepthTestedAndLitPerFace) {
   }
 }
 
+// A part too small to cover a pixel or two is left out; anything larger is drawn.
+TEST_F(GlesRenderer, PartsTooSmallToSeeAreLeftOut) {
+  struct Case {
+    float size;
+    bool drawn;
+  } cases[] = {{0.004f, false}, {0.05f, true}, {1.f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    FrameData f = With3D(Vec3(0, 0, -5));
+    f.camera.clearGradient = false;
+    f.camera.clearTop = Color(0, 0, 0);
+    f.meshes = {MeshDraw{UnitBox(), glm::scale(Mat4(1.f), Vec3(c.size)), Color(1, 1, 1), 1.f}};
+    const Shot s = Draw(f);
+    int lit = 0;
+    for (int y = kH / 2 - 40; y < kH / 2 + 40; ++y)
+      for (int x = kW / 2 - 40; x < kW / 2 + 40; ++x) lit += s.at(x, y).r > 60;
+    EXPECT_EQ(lit > 0, c.drawn) << lit << " pixels";
+  }
+}
+
 TEST_F(GlesRenderer, MeshIsUploadedAgainWhenItsVersionChanges) {
   FrameData f = With3D(Vec3(0, 0, -3));
   auto mesh = UnitBox();

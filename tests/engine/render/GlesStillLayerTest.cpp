@@ -175,4 +175,25 @@ TEST_F(GlesStill, APanelThatMovingThingsKeepCrossingStaysLive) {
   EXPECT_LT(DifferingPixels(last, Fresh(*this, f, draw)), 40);
 }
 
+// Still widgets far apart over a moving camera's picture are laid over it box by box; two that overlap share
+// one box, so the translucent one is not blended twice where they meet.
+TEST_F(GlesStill, OverlayBoxesApartAndOverlappingGiveTheFullDrawsPicture) {
+  auto frame = [](int i) {
+    FrameData f = Scene(i % 12);
+    f.camera = LookAt(Vec3(-1.f + 0.05f * float(i), 1, -6), Vec3(0, 0.5f, 0));  // a swaying camera
+    // Over the mover's path at the bottom, and another pair near the top, one over the other.
+    AddRect(f.screenUI, 150, 700, 160, 90, Color(0.1f, 0.1f, 0.1f, 0.6f), 20, 1);
+    AddRect(f.screenUI, 300, 200, 160, 160, Color(0.95f, 0.3f, 0.2f, 0.5f), 16, 1);
+    AddRect(f.screenUI, 380, 280, 120, 120, Color(0.2f, 0.3f, 0.95f, 0.5f), 16, 1);
+    return f;
+  };
+  auto draw = [this](const FrameData& f) { return Draw(f); };
+  Fresh(*this, frame(0), draw);
+  const uint64_t overlaysBefore = renderer().overlayFrames();
+  Shot last;
+  for (int i = 0; i < 80; ++i) last = Draw(frame(i));
+  EXPECT_GE(renderer().overlayFrames() - overlaysBefore, 20u) << "the overlay was not used";
+  EXPECT_LE(DifferingPixels(last, Fresh(*this, frame(79), draw)), 40);
+}
+
 }  // namespace eng::test

@@ -58,6 +58,9 @@ void main() { o_color = texture(u_tex, v_uv); }
 
 float ViewDepth(const Mat4& view, const Vec3& p) { return (view * Vec4(p, 1.f)).z; }
 
+// Parts whose bounding sphere spans less than this radius on screen are not drawn.
+constexpr float kMinPixelRadius = 1.5f;
+
 bool Opaque(const WorldCanvasDraw& c) { return c.background.a >= 0.999f; }
 
 // Bytes r, g, b, a in memory order.
@@ -276,13 +279,26 @@ void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& ca
   opaque_.clear();
   blended_.clear();
   const Frustum frustum(viewProj_);
+  const Mat4& proj = frame.camera.proj;
+  const bool perspective = proj[3][3] == 0.f;
+  // Screen pixels per world unit at view depth 1.
+  const float pxPerUnit = proj[1][1] * 0.5f * float(viewH_);
   for (uint32_t i = 0; i < frame.meshes.size(); ++i) {
     const MeshDraw& d = frame.meshes[i];
     if (!d.mesh || d.mesh->indices.empty()) continue;
     if (d.blend != BlendMode::Opaque && d.color.a <= 0.f) continue;
     if (!frustum.MayShow(d.mesh->boundsMin, d.mesh->boundsMax, d.model)) continue;
     const Vec3 centre = Vec3(d.model * Vec4((d.mesh->boundsMin + d.mesh->boundsMax) * 0.5f, 1.f));
-    (d.blend == BlendMode::Opaque ? opaque_ : blended_).push_back({ViewDepth(view, centre), Kind::Mesh, i});
+    const float radius = 0.5f * glm::length(Vec3(d.model * Vec4(d.mesh->boundsMax - d.mesh->boundsMin, 0.f)));
+    const float depth = ViewDepth(view, centre);
+    // A part too far away to cover a few pixels costs its whole triangle setup for nothing.
+    if (perspective && depth > radius && radius * pxPerUnit < kMinPixelRadius * depth) continue;
+    // Opaque parts go by their far side, so wide ones (grounds, walls) come after what stands
+    // on them and the depth test spares their hidden pixels.
+    if (d.blend == BlendMode::Opaque)
+      opaque_.push_back({depth + radius, Kind::Mesh, i});
+    else
+      blended_.push_back({depth, Kind::Mesh, i});
   }
   for (uint32_t i = 0; i < frame.dynamic.size(); ++i) {
     const DynamicDraw& d = frame.dynamic[i];
@@ -352,6 +368,7 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
                                const std::vector<uint64_t>& canvasVersions, std::vector<ScreenRect>& live,
                                size_t& steady, size_t& total) {
   viewProj_ = frame.camera.proj * frame.camera.view;
+  viewH_ = viewH;
   Collect(frame, canvasTextures);
   Hasher scene;  // camera, light and screen: part of every key
   scene.Add(frame.camera.view);

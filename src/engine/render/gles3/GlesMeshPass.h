@@ -82,6 +82,7 @@ class GlesMeshPass {
   };
 
   void Collect(const FrameData& frame, const std::vector<GLuint>& canvasTextures);
+  int viewH_ = 1;
   // Where the item's bounds fall on screen (the whole screen when they reach behind the eye),
   // and the nearest and farthest view depth of their corners.
   ScreenRect RectOf(const FrameData& frame, const Item& item, int viewW, int viewH, float* nearZ,

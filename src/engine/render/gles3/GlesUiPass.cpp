@@ -121,6 +121,7 @@ bool GlesUiPass::Create(std::string& err) {
   glBindVertexArray(bgVao_);
   glBindBuffer(GL_ARRAY_BUFFER, bgVbo_);
   glBufferData(GL_ARRAY_BUFFER, 4 * sizeof(UIVertex), nullptr, GL_STATIC_DRAW);
+  bgCapacity_ = 4 * sizeof(UIVertex);
   BindVertexLayout();
   glBindVertexArray(0);
   bgValid_ = false;
@@ -313,6 +314,22 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
     area = {std::min(area.x0, r.x0), std::min(area.y0, r.y0), std::max(area.x1, r.x1),
             std::max(area.y1, r.y1)};
   layers.overlayArea = overlayArea_ = area;
+  // The overlay is laid over the screen box by box: widgets apart (a money pill at the top, a
+  // button at the bottom) do not cost a copy of everything between them. Boxes that touch are
+  // merged, so no pixel is blended twice.
+  overlayBoxes_ = overlayRects_;
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (size_t i = 0; i < overlayBoxes_.size() && !merged; ++i)
+      for (size_t j = i + 1; j < overlayBoxes_.size() && !merged; ++j) {
+        ScreenRect& a = overlayBoxes_[i];
+        const ScreenRect& b = overlayBoxes_[j];
+        if (!a.Overlaps(b)) continue;
+        a = {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+        overlayBoxes_.erase(overlayBoxes_.begin() + std::ptrdiff_t(j));
+        merged = true;
+      }
+  }
   std::sort(keys_.begin(), keys_.end());
   lastKeys_.swap(keys_);
   std::sort(heldNext_.begin(), heldNext_.end());
@@ -405,22 +422,33 @@ void GlesUiPass::DrawGradient(const Color& top, const Color& bottom, bool behind
 
 void GlesUiPass::DrawOverlay(GLuint texture, int viewW, int viewH) {
   if (!ready() || !texture || viewW <= 0 || viewH <= 0) return;
-  // Only the widgets' area, in viewport fractions (y down, as u_scale maps them); the
-  // texture's rows run bottom up.
-  const float x0 = std::clamp(std::floor(overlayArea_.x0), 0.f, float(viewW)) / float(viewW);
-  const float x1 = std::clamp(std::ceil(overlayArea_.x1), 0.f, float(viewW)) / float(viewW);
-  const float y0 = std::clamp(std::floor(overlayArea_.y0), 0.f, float(viewH)) / float(viewH);
-  const float y1 = std::clamp(std::ceil(overlayArea_.y1), 0.f, float(viewH)) / float(viewH);
-  if (x1 <= x0 || y1 <= y0) return;
-  glBindVertexArray(bgVao_);
-  UIVertex quad[4] = {Corner(x0, y0, Color::White()), Corner(x1, y0, Color::White()),
-                      Corner(x0, y1, Color::White()), Corner(x1, y1, Color::White())};
-  for (UIVertex& v : quad) {
-    v.u = v.x;
-    v.v = 1 - v.y;
+  // Each box in viewport fractions (y down, as u_scale maps them); the texture's rows run
+  // bottom up.
+  overlayQuads_.clear();
+  for (const ScreenRect& r : overlayBoxes_) {
+    const float x0 = std::clamp(std::floor(r.x0), 0.f, float(viewW)) / float(viewW);
+    const float x1 = std::clamp(std::ceil(r.x1), 0.f, float(viewW)) / float(viewW);
+    const float y0 = std::clamp(std::floor(r.y0), 0.f, float(viewH)) / float(viewH);
+    const float y1 = std::clamp(std::ceil(r.y1), 0.f, float(viewH)) / float(viewH);
+    if (x1 <= x0 || y1 <= y0) continue;
+    const UIVertex c[4] = {Corner(x0, y0, Color::White()), Corner(x1, y0, Color::White()),
+                           Corner(x0, y1, Color::White()), Corner(x1, y1, Color::White())};
+    for (int k : {0, 1, 2, 2, 1, 3}) {
+      UIVertex v = c[k];
+      v.u = v.x;
+      v.v = 1 - v.y;
+      overlayQuads_.push_back(v);
+    }
   }
+  if (overlayQuads_.empty()) return;
+  glBindVertexArray(bgVao_);
   glBindBuffer(GL_ARRAY_BUFFER, bgVbo_);
-  glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+  const size_t bytes = overlayQuads_.size() * sizeof(UIVertex);
+  if (bytes > bgCapacity_) {
+    bgCapacity_ = bytes;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, GL_DYNAMIC_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), overlayQuads_.data());
   bgValid_ = false;  // the gradient uploads its own corners again
   UseVariant(kTextured, Vec2(2.f, -2.f), Vec2(-1.f, 1.f), 0.f);
   glActiveTexture(GL_TEXTURE0);
@@ -430,7 +458,7 @@ void GlesUiPass::DrawOverlay(GLuint texture, int viewW, int viewH) {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glDrawArrays(GL_TRIANGLES, 0, GLsizei(overlayQuads_.size()));
   glBindVertexArray(0);
 }
 

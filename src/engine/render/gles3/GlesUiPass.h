@@ -104,7 +104,10 @@ class GlesUiPass {
   std::vector<Piece> pieces_;                      // of the last prepared batch
   std::vector<ScreenRect> overlayRects_, liveUi_;  // Prepare's scratch
   ScreenRect overlayArea_;
-  std::vector<KeyAge> lastKeys_, keys_;  // sorted piece keys of last frame and this one
+  std::vector<ScreenRect> overlayBoxes_;  // the overlay's disjoint boxes, pixels, y down
+  std::vector<UIVertex> overlayQuads_;    // DrawOverlay's scratch
+  size_t bgCapacity_ = 0;                 // bytes of bgVbo_
+  std::vector<KeyAge> lastKeys_, keys_;   // sorted piece keys of last frame and this one
   // Pieces that stood still but had something moving under them or drawn before them: they stay
   // live for a while (frames left), so a piece that moving things keep crossing does not flip
   // in and out of the still picture, each flip a capture of the whole layer.
