@@ -43,7 +43,7 @@ class AutoplayBot : public eng::Component {
   eng::Vec2 fingerAt_{0.f};
   float cooldown_ = 0;
   bool atHome_ = false;
-  static constexpr float kWeekendLook = 2.5f;  // seconds at home before going back
+  static constexpr float kWeekendLook = 1.f;  // seconds at home before going back
   bool reported_ = false;
   int menuSeen_ = -1;
   int64_t boughtAt_ = 0;

@@ -99,8 +99,8 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
     for (size_t i = liveMeshes; i < live_.size(); ++i)
       if ((live_[i].x1 - live_[i].x0) * (live_[i].y1 - live_[i].y0) > 0.2f * float(w * h))
         Log::Info("render: big live ui rect {} {} {} {}", live_[i].x0, live_[i].y0, live_[i].x1, live_[i].y1);
-    Log::Info("render: live area (screens) meshes {:.2f}, ui {:.2f}", area[0] / float(w * h),
-              area[1] / float(w * h));
+    Log::Info("render: live area (screens) meshes {:.2f}, ui {:.2f}; {} triangles in the last batch",
+              area[0] / float(w * h), area[1] / float(w * h), meshes_->batchTriangles());
     Log::Info(
         "render: mode {} still {}/{} (meshes {}/{}, ui {}/{}), overlay {} ({} widgets), live pieces {}, "
         "canvas redraws {}",

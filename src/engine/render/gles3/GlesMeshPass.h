@@ -82,6 +82,12 @@ class GlesMeshPass {
   };
 
   void Collect(const FrameData& frame, const std::vector<GLuint>& canvasTextures);
+
+ public:
+  // Triangles in the last frame's batch (render statistics).
+  size_t batchTriangles() const { return indices_.size() / 3; }
+
+ private:
   int viewH_ = 1;
   // Where the item's bounds fall on screen (the whole screen when they reach behind the eye),
   // and the nearest and farthest view depth of their corners.
