@@ -13,6 +13,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene3d/Animator.h"
+#include "engine/scene3d/ParticleSystem.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -324,6 +325,25 @@ TEST_F(Level, ExchangeGaugeAndSmallPayouts) {
   EXPECT_EQ(notes.size(), 10u);
   EXPECT_EQ(perNote, std::vector<std::string>(10, "$0"));
   EXPECT_EQ(atm->resultMoney->text, "$7");
+}
+
+// What was bought since the last level (a machine, a necklace) is celebrated with its own burst
+// a second after the level loads, once: the flags are cleared and keep their five slots.
+TEST_F(Level, NewPurchasesAreCelebratedOnceASecondAfterTheLoad) {
+  std::vector<eng::ParticleSystem*> bursts;
+  for (int i = 0; i < 5; ++i) {
+    bursts.push_back(w.Create("burst")->AddComponent<eng::ParticleSystem>());
+    bursts.back()->playOnAwake = false;
+  }
+  gm->purchaseConfetties = bursts;
+  um->RegisterNewPurchases(4);
+  um->RegisterNewPurchases(1);
+  Frames(50);  // the controller woke in SetUp; its call comes a second later
+  for (auto* b : bursts) EXPECT_FALSE(b->isPlaying());
+  Frames(12);
+  const bool expected[5] = {false, true, false, false, true};
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(bursts[i]->isPlaying(), expected[i]) << i;
+  EXPECT_EQ(um->GetNewPurchases(), std::vector<bool>(5, false));
 }
 
 TEST_F(Level, TheCharacterDancesOnAWinAndSlumpsOnALoss) {
