@@ -63,6 +63,9 @@ struct Mesh {
   std::vector<Vertex3D> vertices;
   std::vector<uint32_t> indices;
   Vec3 boundsMin{0.f}, boundsMax{0.f};
+  // A lighter mesh of the same shape, drawn instead while this one is small on screen (null:
+  // none).
+  std::shared_ptr<const Mesh> coarser;
   static uint64_t NewId();
 };
 

@@ -23,17 +23,25 @@ std::map<std::string, MeshPtr>& Cache() {
   return cache;
 }
 
-MeshPtr Cached(const std::string& key, const std::function<void(MeshBuilder&)>& make) {
+// `coarser` is made by the caller first (the cache's lock is not re-entrant).
+MeshPtr Cached(const std::string& key, const std::function<void(MeshBuilder&)>& make,
+               MeshPtr coarser = nullptr) {
   std::lock_guard lock(g_cacheMutex);
   auto& cache = Cache();
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   MeshBuilder b;
   make(b);
-  MeshPtr m = b.Build();
+  std::shared_ptr<Mesh> m = b.Build();
+  m->coarser = std::move(coarser);
   cache.emplace(key, m);
   return m;
 }
+
+// Round shapes with many facets get a stand-in with about half as many for when they are small
+// on screen; below these counts a shape has none.
+constexpr int kCoarseFrom = 10, kCoarsest = 6;
+int Coarser(int segments) { return std::max(kCoarsest, segments / 2); }
 
 // One face of an axis-aligned box: normal n, tangents u, v with cross(u, v) == n, so that
 // walking (s0,t0) -> (s1,t0) -> (s1,t1) -> (s0,t1) is clockwise seen from outside.
@@ -92,6 +100,8 @@ MeshPtr Primitives::RoundedBox(const Vec3& size, float radius, int segments) {
   segments = std::max(segments, 1);
   if (r <= 0.f) segments = 0;
   auto key = fmt::format("rbox:{},{},{}:{}:{}", half.x, half.y, half.z, r, segments);
+  // Small on screen the bevels are lost anyway: the stand-in is the plain box.
+  MeshPtr lod = segments > 0 ? RoundedBox(size, 0.f, 1) : nullptr;
   return Cached(key, [=](MeshBuilder& b) {
     const Vec3 inner = half - Vec3(r);
     // Lattice along one axis: the rim band of each side covers 45 degrees of the bevel, in
@@ -123,39 +133,55 @@ MeshPtr Primitives::RoundedBox(const Vec3& size, float radius, int segments) {
 
 MeshPtr Primitives::Cylinder(int segments) {
   segments = std::max(segments, 3);
-  return Cached(fmt::format("cyl:{}", segments), [=](MeshBuilder& b) {
-    Revolve(b, {{0, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {0, -0.5f}}, segments);
-  });
+  MeshPtr lod = segments >= kCoarseFrom ? Cylinder(Coarser(segments)) : nullptr;
+  return Cached(
+      fmt::format("cyl:{}", segments),
+      [=](MeshBuilder& b) {
+        Revolve(b, {{0, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {0, -0.5f}}, segments);
+      },
+      lod);
 }
 
 MeshPtr Primitives::Sphere(int longitude, int latitude) {
   longitude = std::max(longitude, 3);
   latitude = std::max(latitude, 2);
-  return Cached(fmt::format("sphere:{}:{}", longitude, latitude), [=](MeshBuilder& b) {
-    std::vector<Vec2> profile;
-    AddArc(profile, 0.5f, 0.f, 0.f, kPi, latitude, false);
-    Revolve(b, profile, longitude);
-  });
+  MeshPtr lod = longitude >= kCoarseFrom ? Sphere(Coarser(longitude), std::max(3, latitude / 2)) : nullptr;
+  return Cached(
+      fmt::format("sphere:{}:{}", longitude, latitude),
+      [=](MeshBuilder& b) {
+        std::vector<Vec2> profile;
+        AddArc(profile, 0.5f, 0.f, 0.f, kPi, latitude, false);
+        Revolve(b, profile, longitude);
+      },
+      lod);
 }
 
 MeshPtr Primitives::Capsule(float height, int segments, int capRings) {
   height = std::max(height, 1.f);
   segments = std::max(segments, 3);
   capRings = std::max(capRings, 1);
-  return Cached(fmt::format("capsule:{}:{}:{}", height, segments, capRings), [=](MeshBuilder& b) {
-    const float r = 0.5f, h = height * 0.5f - r;
-    std::vector<Vec2> profile;
-    AddArc(profile, r, h, 0.f, kPi / 2, capRings, false);
-    AddArc(profile, r, -h, kPi / 2, kPi, capRings, h <= 0.f);  // no zero-height band
-    Revolve(b, profile, segments);
-  });
+  MeshPtr lod = segments >= kCoarseFrom ? Capsule(height, Coarser(segments), 1) : nullptr;
+  return Cached(
+      fmt::format("capsule:{}:{}:{}", height, segments, capRings),
+      [=](MeshBuilder& b) {
+        const float r = 0.5f, h = height * 0.5f - r;
+        std::vector<Vec2> profile;
+        AddArc(profile, r, h, 0.f, kPi / 2, capRings, false);
+        AddArc(profile, r, -h, kPi / 2, kPi, capRings, h <= 0.f);  // no zero-height band
+        Revolve(b, profile, segments);
+      },
+      lod);
 }
 
 MeshPtr Primitives::Cone(int segments) {
   segments = std::max(segments, 3);
-  return Cached(fmt::format("cone:{}", segments), [=](MeshBuilder& b) {
-    Revolve(b, {{0, 0.5f}, {0.5f, -0.5f}, {0, -0.5f}}, segments);
-  });
+  MeshPtr lod = segments >= kCoarseFrom ? Cone(Coarser(segments)) : nullptr;
+  return Cached(
+      fmt::format("cone:{}", segments),
+      [=](MeshBuilder& b) {
+        Revolve(b, {{0, 0.5f}, {0.5f, -0.5f}, {0, -0.5f}}, segments);
+      },
+      lod);
 }
 
 MeshPtr Primitives::Plane() {
@@ -174,16 +200,20 @@ MeshPtr Primitives::Torus(float tube, int major, int minor) {
   tube = std::clamp(tube, 0.01f, 0.25f);
   major = std::max(major, 3);
   minor = std::max(minor, 3);
-  return Cached(fmt::format("torus:{}:{}:{}", tube, major, minor), [=](MeshBuilder& b) {
-    const float ring = 0.5f - tube;
-    std::vector<Vec2> profile;
-    // Top of the tube, down its outer side, under it and up the inner side: outside on the left.
-    for (int k = 0; k <= minor; ++k) {
-      float a = kPi / 2 - 2 * kPi * k / minor;
-      profile.emplace_back(ring + Snap(tube * std::cos(a)), Snap(tube * std::sin(a)));
-    }
-    Revolve(b, profile, major);
-  });
+  MeshPtr lod = major >= kCoarseFrom ? Torus(tube, Coarser(major), std::max(3, minor / 2)) : nullptr;
+  return Cached(
+      fmt::format("torus:{}:{}:{}", tube, major, minor),
+      [=](MeshBuilder& b) {
+        const float ring = 0.5f - tube;
+        std::vector<Vec2> profile;
+        // Top of the tube, down its outer side, under it and up the inner side: outside on the left.
+        for (int k = 0; k <= minor; ++k) {
+          float a = kPi / 2 - 2 * kPi * k / minor;
+          profile.emplace_back(ring + Snap(tube * std::cos(a)), Snap(tube * std::sin(a)));
+        }
+        Revolve(b, profile, major);
+      },
+      lod);
 }
 
 MeshPtr Primitives::Get(PrimitiveKind kind) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/scene3d/Primitives.h"
 #include "tests/engine/render/GlesTestUtil.h"
 
 namespace eng::test {
@@ -100,6 +101,25 @@ TEST_F(GlesRenderer, PartsTooSmallToSeeAreLeftOut) {
     for (int y = kH / 2 - 40; y < kH / 2 + 40; ++y)
       for (int x = kW / 2 - 40; x < kW / 2 + 40; ++x) lit += s.at(x, y).r > 60;
     EXPECT_EQ(lit > 0, c.drawn) << lit << " pixels";
+  }
+}
+
+// A round part drawn small uses its lighter stand-in; up close, its own facets.
+TEST_F(GlesRenderer, SmallRoundPartsAreDrawnWithTheirLighterStandIn) {
+  const MeshPtr sphere = Primitives::Sphere(12, 8);
+  ASSERT_TRUE(sphere->coarser);
+  EXPECT_LT(sphere->coarser->indices.size(), sphere->indices.size() / 2);
+  EXPECT_FALSE(Primitives::Sphere(6, 4)->coarser) << "already as light as it gets";
+  struct Case {
+    float size;
+    const Mesh* drawn;
+  } cases[] = {{2.f, sphere.get()}, {0.05f, sphere->coarser.get()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.size);
+    FrameData f = With3D(Vec3(0, 0, -5));
+    f.meshes = {MeshDraw{sphere, glm::scale(Mat4(1.f), Vec3(c.size)), Color(1, 1, 1)}};
+    Draw(f);
+    EXPECT_EQ(renderer().batchTriangles(), c.drawn->indices.size() / 3);
   }
 }
 

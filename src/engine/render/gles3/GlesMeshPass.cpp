@@ -58,8 +58,9 @@ void main() { o_color = texture(u_tex, v_uv); }
 
 float ViewDepth(const Mat4& view, const Vec3& p) { return (view * Vec4(p, 1.f)).z; }
 
-// Parts whose bounding sphere spans less than this radius on screen are not drawn.
-constexpr float kMinPixelRadius = 1.5f;
+// Parts whose bounding sphere spans less than this radius on screen are not drawn; below the
+// second, a part with a lighter stand-in mesh is drawn with that.
+constexpr float kMinPixelRadius = 1.5f, kCoarseBelowPixelRadius = 10.f;
 
 bool Opaque(const WorldCanvasDraw& c) { return c.background.a >= 0.999f; }
 
@@ -134,7 +135,7 @@ void GlesMeshPass::Append(const FrameData& frame, Item& item) {
   item.count = 0;
   if (item.kind == Kind::Mesh) {
     const MeshDraw& d = frame.meshes[item.index];
-    const Mesh& mesh = *d.mesh;
+    const Mesh& mesh = item.mesh ? *item.mesh : *d.mesh;
     const bool valid = std::all_of(mesh.indices.begin(), mesh.indices.end(),
                                    [&](uint32_t i) { return i < mesh.vertices.size(); });
     if (!valid) {
@@ -293,12 +294,18 @@ void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& ca
     const float depth = ViewDepth(view, centre);
     // A part too far away to cover a few pixels costs its whole triangle setup for nothing.
     if (perspective && depth > radius && radius * pxPerUnit < kMinPixelRadius * depth) continue;
+    // Small on screen, a round part is drawn with its lighter stand-in.
+    const Mesh* mesh = d.mesh.get();
+    if (perspective && mesh->coarser &&
+        radius * pxPerUnit < kCoarseBelowPixelRadius * std::max(depth, radius))
+      mesh = mesh->coarser.get();
     // Opaque parts go by their far side, so wide ones (grounds, walls) come after what stands
     // on them and the depth test spares their hidden pixels.
     if (d.blend == BlendMode::Opaque)
       opaque_.push_back({depth + radius, Kind::Mesh, i});
     else
       blended_.push_back({depth, Kind::Mesh, i});
+    (d.blend == BlendMode::Opaque ? opaque_ : blended_).back().mesh = mesh;
   }
   for (uint32_t i = 0; i < frame.dynamic.size(); ++i) {
     const DynamicDraw& d = frame.dynamic[i];
@@ -392,9 +399,10 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
       }
       if (item.kind != Kind::Mesh) continue;
       const MeshDraw& d = frame.meshes[item.index];
+      const Mesh& mesh = item.mesh ? *item.mesh : *d.mesh;
       Hasher h = scene;
-      h.Add(d.mesh->id);
-      h.Add(d.mesh->version);
+      h.Add(mesh.id);
+      h.Add(mesh.version);
       h.Add(d.model);
       h.Add(d.color);
       h.Add(d.emission);

@@ -72,6 +72,7 @@ class GlesMeshPass {
     bool steady = false;  // drawn with the same key for kSteadyFrames frames
     uint32_t first = 0;   // its triangles in the frame's batch (meshes and dynamic geometry)
     uint32_t count = 0;
+    const Mesh* mesh = nullptr;  // meshes: the one drawn (the draw's own, or its lighter stand-in)
   };
   // A vertex in world space with its draw's colour and emission folded in.
   struct BatchVertex {
