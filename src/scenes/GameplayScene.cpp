@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/UIKit.h"
 #include "trading/chart/Window_Graph.h"
 #include "trading/cues/Click3DButton.h"
 #include "trading/cues/ClickScript.h"
@@ -201,13 +202,7 @@ void BuildGiftShowcase(World& w, const OfficeBuilder::Office& office, GameManage
   band->shadow = theme::kPanelShadow;
   band->raycastTarget = false;
   gm->giftTitle = ui::MakeText(band->gameObject(), "giftTitle", ui::Place::Fill(40, 40, 10, 10), "FREE CAR!",
-                               {.size = 100,
-                                .color = Color::White(),
-                                .bold = true,
-                                .bestFit = true,
-                                .minSize = 40,
-                                .shadowColor = Color(0, 0, 0, 0.25f),
-                                .shadowOffset = {0, -6}});
+                               kit::Headline(100));
   gm->giftCanvas = canvas->gameObject();
   gm->giftCanvas->SetActive(false);
 }

@@ -390,14 +390,7 @@ void BuildHomeUI(World& w, HomeManager* home) {
   band->shadow = theme::kPanelShadow;
   band->raycastTarget = false;
   ui::MakeText(band->gameObject(), "Title", Place::Fill(40, 40, 20, 90),
-               Phrase("HappyWeekend", "HAPPY WEEKEND!"),
-               {.size = 110,
-                .color = Color::White(),
-                .bold = true,
-                .bestFit = true,
-                .minSize = 40,
-                .shadowColor = Color(0, 0, 0, 0.25f),
-                .shadowOffset = {0, -6}});
+               Phrase("HappyWeekend", "HAPPY WEEKEND!"), kit::Headline(110));
   ui::MakeText(band->gameObject(), "Subtitle", Place::Fill(40, 40, 200, 24),
                Phrase("WeekendSubtitle", "Week done! Enjoy what you own"),
                {.size = 52, .color = Color(1, 1, 1, 0.92f), .bold = true, .bestFit = true, .minSize = 24});

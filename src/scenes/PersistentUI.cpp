@@ -281,15 +281,8 @@ void BuildResultWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
   // The banner across the top, wider than the card, with the headline.
   w.bandImage = ui::MakePanel(p, "bandImage", Place::At(ui::kTop, {0, 70}, {1000, 200}), w.bandColors[0], 40);
   w.bandImage->shadow = theme::kSoftShadow;
-  w.completedFailed =
-      ui::MakeText(w.bandImage->gameObject(), "completedFailed", Place::Fill(40, 40, 10, 10), "COMPLETED!",
-                   {.size = 92,
-                    .color = Color::White(),
-                    .bold = true,
-                    .bestFit = true,
-                    .minSize = 40,
-                    .shadowColor = Color(0, 0, 0, 0.25f),
-                    .shadowOffset = {0, -5}});
+  w.completedFailed = ui::MakeText(w.bandImage->gameObject(), "completedFailed", Place::Fill(40, 40, 10, 10),
+                                   "COMPLETED!", kit::Headline(92));
   w.resultDayText = ui::MakeText(p, "resultDayText", Place::At(ui::kTop, {0, -150}, {600, 80}), "Day 1",
                                  {.size = 56, .color = Color::Hex(0x7A8699), .bold = true});
   w.tradeProfitText = ResultRow(p, "tradeProfitText", -250, Phrase("TradeProfit", "Trade Profit"));

@@ -1,5 +1,7 @@
 #include "scenes/UIKit.h"
 
+#include <cmath>
+
 #include "core/AdButtonActivator.h"
 #include "core/Theme.h"
 #include "engine/ui/UIBuilder.h"
@@ -69,6 +71,16 @@ Image* Card(GameObject* root, const char* name, const Place& p) {
   Image* card = ui::MakePanel(root, name, p, theme::kPanel, 44);
   card->shadow = theme::kPanelShadow;
   return card;
+}
+
+ui::TextStyle Headline(float size) {
+  return {.size = size,
+          .color = Color::White(),
+          .bold = true,
+          .bestFit = true,
+          .minSize = 40,
+          .shadowColor = Color(0, 0, 0, 0.25f),
+          .shadowOffset = {0, -std::round(size / 17.f)}};
 }
 
 Text* Banner(GameObject* card, float width, Color color, const std::string& title, float size) {

@@ -28,6 +28,8 @@ eng::Button* VideoButton(eng::GameObject* parent, const char* name, const eng::u
 // from what lies behind, so the window is modal while the desk stays in colour around it (and
 // no full-screen blend over the moving office costs a frame's worth). Returns the card.
 eng::Image* Card(eng::GameObject* root, const char* name, const eng::ui::Place& p);
+// White bold text with a soft drop shadow, shrunk to fit: the titles on coloured bands.
+eng::ui::TextStyle Headline(float size);
 // A coloured banner across the top of a card, wider than it, with a white title.
 eng::Text* Banner(eng::GameObject* card, float width, eng::Color color, const std::string& title, float size);
 
