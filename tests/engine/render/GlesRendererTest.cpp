@@ -119,7 +119,94 @@ TEST_F(GlesRenderer, SmallRoundPartsAreDrawnWithTheirLighterStandIn) {
     FrameData f = With3D(Vec3(0, 0, -5));
     f.meshes = {MeshDraw{sphere, glm::scale(Mat4(1.f), Vec3(c.size)), Color(1, 1, 1)}};
     Draw(f);
-    EXPECT_EQ(renderer().batchTriangles(), c.drawn->indices.size() / 3);
+    // Only the faces turned to the camera reach the batch: a third to two thirds of a sphere's.
+    const size_t faces = c.drawn->indices.size() / 3;
+    EXPECT_GE(renderer().batchTriangles(), faces / 3);
+    EXPECT_LE(renderer().batchTriangles(), faces * 2 / 3);
+  }
+}
+
+// Faces turned away from the camera are left out before the rasteriser; what it then shows
+// is what its own culling would have shown. A part reaching past the eye is left to it whole.
+TEST_F(GlesRenderer, OnlyFacesTurnedToTheCameraReachTheRasteriser) {
+  struct Case {
+    const char* name;
+    Mat4 model;
+    bool shows;
+    size_t triangles;
+  } cases[] = {
+      {"facing the camera", Mat4(1.f), true, 2},
+      {"turned away", glm::rotate(Mat4(1.f), glm::radians(180.f), Vec3(0, 1, 0)), false, 0},
+      {"mirrored, so wound the other way", glm::scale(Mat4(1.f), Vec3(-1, 1, 1)), false, 0},
+      {"turned a little", glm::rotate(Mat4(1.f), glm::radians(60.f), Vec3(1, 1, 0)), true, 2},
+      {"large and close, facing", glm::scale(Mat4(1.f), Vec3(40.f)), true, 2},
+      {"large and close, turned away",
+       glm::rotate(Mat4(1.f), glm::radians(180.f), Vec3(0, 1, 0)) * glm::scale(Mat4(1.f), Vec3(40.f)), false,
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FrameData f = With3D(Vec3(0, 0, -3));
+    f.camera.clearGradient = false;
+    f.camera.clearTop = Color(0, 0, 0);
+    f.meshes = {MeshDraw{Primitives::Quad(), c.model, Color(1, 1, 1), 1.f}};
+    const Shot s = Draw(f);
+    EXPECT_EQ(s.at(kW / 2, kH / 2).r > 200, c.shows);
+    EXPECT_EQ(renderer().batchTriangles(), c.triangles);
+  }
+  FrameData f = With3D(Vec3(2.5f, 3, -4));
+  f.meshes = {MeshDraw{UnitBox(), Mat4(1.f), Color(1, 1, 1)}};
+  Draw(f);
+  EXPECT_EQ(renderer().batchTriangles(), 6u) << "the three faces in view, two triangles each";
+}
+
+// Parts that stand still keep their vertices in the buffer between frames: one that moves is
+// drawn where it is now, one added later beside them too, and so are all of them when a large
+// mesh makes the buffer grow.
+TEST_F(GlesRenderer, StillPartsStayDrawnWhereTheyAreAsOthersMoveAndTheBufferGrows) {
+  FrameData f = With3D(Vec3(0, 0, -6));
+  f.camera.clearGradient = false;
+  f.camera.clearTop = Color(0, 0, 0);
+  const Vec3 left(-1.2f, 1.f, 0), right(1.2f, 1.f, 0), below(0, -1.5f, 0);
+  const std::shared_ptr<Mesh> cube = UnitBox();  // one mesh for all, as primitives share theirs
+  auto box = [&](const Vec3& at, const Color& c) {
+    return MeshDraw{cube, glm::translate(Mat4(1.f), at) * glm::scale(Mat4(1.f), Vec3(0.8f)), c, 1.f};
+  };
+  auto red = [&](const Shot& s, const Vec3& p) {
+    const auto [x, y] = Project(f.camera, p);
+    return s.at(x, y).r > 200 && s.at(x, y).g < 50;
+  };
+  auto green = [&](const Shot& s, const Vec3& p) {
+    const auto [x, y] = Project(f.camera, p);
+    return s.at(x, y).g > 200 && s.at(x, y).r < 50;
+  };
+  const Color kRed(1, 0, 0), kGreen(0, 1, 0);
+  f.meshes = {box(left, kRed), box(below, kGreen)};
+  for (int i = 0; i < 3; ++i) Draw(f);
+  f.meshes[0] = box(right, kRed);  // moved; the green one stays
+  Shot s = Draw(f);
+  EXPECT_TRUE(red(s, right));
+  EXPECT_FALSE(red(s, left));
+  EXPECT_TRUE(green(s, below));
+
+  f.meshes.push_back(box(left, kGreen));
+  for (int i = 0; i < 3; ++i) s = Draw(f);
+  EXPECT_TRUE(red(s, right));
+  EXPECT_TRUE(green(s, left));
+  EXPECT_TRUE(green(s, below));
+
+  // Far more vertices than the buffer has room for, drawn small in a corner.
+  const Vec3 corner(-1.5f, -3.f, 0);
+  f.meshes.push_back(MeshDraw{Primitives::Sphere(240, 120),
+                              glm::translate(Mat4(1.f), corner) * glm::scale(Mat4(1.f), Vec3(0.6f)),
+                              Color(0, 0, 1), 1.f});
+  for (int i = 0; i < 2; ++i) {
+    s = Draw(f);
+    EXPECT_TRUE(red(s, right));
+    EXPECT_TRUE(green(s, left));
+    EXPECT_TRUE(green(s, below));
+    const auto [x, y] = Project(f.camera, corner);
+    EXPECT_GT(s.at(x, y).b, 200);
   }
 }
 

@@ -12,7 +12,9 @@
 namespace eng {
 namespace {
 // Lighting per vertex keeps the fragment shader a plain copy: cheap on a CPU rasteriser.
-// Vertices arrive in world space with their draw's colour and emission folded in.
+// Vertices arrive in world space with their draw's colour and emission folded in. Each source
+// is built twice: with the colour blended across each triangle, and with one colour per
+// triangle ("flat"), which spares the rasteriser the blending where all three corners agree.
 const char* kLitVs = R"(#version 300 es
 in vec3 a_pos;
 in vec3 a_normal;
@@ -22,7 +24,7 @@ uniform mat4 u_viewProj;
 uniform vec3 u_lightDir;  // towards the light
 uniform vec3 u_light;     // colour x intensity
 uniform vec3 u_ambient;
-out vec4 v_col;
+INTERP out vec4 v_col;
 void main() {
   float len2 = dot(a_normal, a_normal);
   float lambert = len2 > 1e-12 ? max(dot(a_normal * inversesqrt(len2), u_lightDir), 0.0) : 1.0;
@@ -33,7 +35,7 @@ void main() {
 )";
 const char* kLitFs = R"(#version 300 es
 precision mediump float;
-in vec4 v_col;
+INTERP in vec4 v_col;
 out vec4 o_color;
 void main() { o_color = v_col; }
 )";
@@ -74,15 +76,26 @@ Color Unpack(uint32_t rgba) {
 
 bool GlesMeshPass::Create(std::string& err) {
   if (ready()) return true;
-  if (!lit_.Build("lit", kLitVs, kLitFs, {"a_pos", "a_normal", "a_col", "a_emission"}, err)) return false;
+  for (bool smooth : {false, true}) {
+    auto source = [&](std::string text) {
+      text.replace(text.find("INTERP"), 6, smooth ? "" : "flat");
+      return text;
+    };
+    LitProgram& lit = lit_[smooth];
+    if (!lit.program.Build(smooth ? "lit" : "lit-flat", source(kLitVs).c_str(), source(kLitFs).c_str(),
+                           {"a_pos", "a_normal", "a_col", "a_emission"}, err)) {
+      lit_[0].program.Release();
+      return false;
+    }
+    lit.viewProj = lit.program.Uniform("u_viewProj");
+    lit.lightDir = lit.program.Uniform("u_lightDir");
+    lit.light = lit.program.Uniform("u_light");
+    lit.ambient = lit.program.Uniform("u_ambient");
+  }
   if (!canvas_.Build("canvas", kCanvasVs, kCanvasFs, {"a_pos"}, err)) {
-    lit_.Release();
+    for (LitProgram& lit : lit_) lit.program.Release();
     return false;
   }
-  uViewProj_ = lit_.Uniform("u_viewProj");
-  uLightDir_ = lit_.Uniform("u_lightDir");
-  uLight_ = lit_.Uniform("u_light");
-  uAmbient_ = lit_.Uniform("u_ambient");
   uCanvasMvp_ = canvas_.Uniform("u_mvp");
   glUseProgram(canvas_.id());
   glUniform1i(canvas_.Uniform("u_tex"), 0);
@@ -109,30 +122,112 @@ bool GlesMeshPass::Create(std::string& err) {
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(BatchVertex, normal));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(BatchVertex, color));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(BatchVertex, color));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(BatchVertex, emission));
   glBindVertexArray(0);
-  vboCapacity_ = iboCapacity_ = 0;
+  vboVertices_ = iboCapacity_ = 0;
   return true;
 }
 
 void GlesMeshPass::Release() {
-  lit_.Release();
+  for (LitProgram& lit : lit_) lit.program.Release();
   canvas_.Release();
   GLuint buffers[] = {quadVbo_, batchVbo_, batchIbo_};
   glDeleteBuffers(3, buffers);
   GLuint arrays[] = {quadVao_, batchVao_};
   glDeleteVertexArrays(2, arrays);
   quadVao_ = quadVbo_ = batchVao_ = batchVbo_ = batchIbo_ = 0;
-  vboCapacity_ = iboCapacity_ = 0;
+  vboVertices_ = iboCapacity_ = 0;
+  kept_.clear();
+  keptEnd_ = 0;
   lastKeys_.clear();
 }
 
+const GlesMeshPass::FaceCache& GlesMeshPass::Faces(const Mesh& mesh) {
+  FaceCache& f = faces_[mesh.id];
+  f.used = frame_;
+  if (f.version == mesh.version && !f.planes.empty()) return f;
+  f.version = mesh.version;
+  f.planes.clear();
+  f.planes.reserve(mesh.indices.size() / 3);
+  f.smooth = false;
+  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const Vertex3D &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
+                   &c = mesh.vertices[mesh.indices[i + 2]];
+    const Vec3 n = glm::cross(b.pos - a.pos, c.pos - a.pos);
+    f.planes.emplace_back(n, glm::dot(a.pos, n));
+    f.smooth =
+        f.smooth || a.color != b.color || a.color != c.color || a.normal != b.normal || a.normal != c.normal;
+  }
+  return f;
+}
+
+namespace {
+// The screen-space signed area of an object-space triangle, times the product of its corners'
+// clip w, is dot(Winding(mvp), (n.x, n.y, n.z, dot(p0, n))) with n = cross(p1 - p0, p2 - p0):
+// negative when the triangle turns clockwise on screen (a front face).
+Vec4 Winding(const Mat4& mvp) {
+  // Rows x, y and w of the matrix (glm stores columns), minus one column each.
+  auto det = [&](int a, int b, int c) {
+    const Vec3 ca(mvp[a][0], mvp[a][1], mvp[a][3]), cb(mvp[b][0], mvp[b][1], mvp[b][3]),
+        cc(mvp[c][0], mvp[c][1], mvp[c][3]);
+    return glm::dot(ca, glm::cross(cb, cc));
+  };
+  return {det(1, 2, 3), -det(0, 2, 3), det(0, 1, 3), det(0, 1, 2)};
+}
+}  // namespace
+
+void GlesMeshPass::Transform(const MeshDraw& d, const Mesh& mesh, std::vector<BatchVertex>& out) {
+  const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(d.model));
+  for (const Vertex3D& v : mesh.vertices) {
+    const Color c = Unpack(v.color);
+    out.push_back({Vec3(d.model * Vec4(v.pos, 1.f)), normalMat * v.normal,
+                   Color(c.r * d.color.r, c.g * d.color.g, c.b * d.color.b, c.a * d.color.a).PackRGBA8(),
+                   d.emission});
+  }
+}
+
+uint32_t GlesMeshPass::PlaceMesh(const MeshDraw& d, const Mesh& mesh, bool& streamed) {
+  streamed = false;
+  // What the draw puts into world space; meshes without an id are never kept.
+  uint64_t key = 0;
+  if (mesh.id != 0) {
+    Hasher h;
+    h.Add(mesh.id);
+    h.Add(mesh.version);
+    h.Add(d.model);
+    h.Add(d.color);
+    h.Add(d.emission);
+    key = h.h | 1;
+    drawnKeys_.push_back(key);
+  }
+  const auto count = uint32_t(mesh.vertices.size());
+  if (key) {
+    auto it = kept_.find(key);
+    if (it != kept_.end() && it->second.count == count) {
+      keptLive_ += count;
+      return it->second.base;
+    }
+    if (std::binary_search(lastDrawnKeys_.begin(), lastDrawnKeys_.end(), key)) {
+      // Drawn the same way two frames running: it likely stands still, so it is kept.
+      const auto base = uint32_t(keptEnd_ + fresh_.size());
+      Transform(d, mesh, fresh_);
+      kept_[key] = {base, count};
+      keptLive_ += count;
+      return base;
+    }
+  }
+  streamed = true;
+  const auto base = uint32_t(stream_.size());
+  Transform(d, mesh, stream_);
+  return base;
+}
+
 void GlesMeshPass::Append(const FrameData& frame, Item& item) {
-  const uint32_t base = uint32_t(vertices_.size());
   item.first = uint32_t(indices_.size());
   item.count = 0;
+  bool streamed = true;
   if (item.kind == Kind::Mesh) {
     const MeshDraw& d = frame.meshes[item.index];
     const Mesh& mesh = item.mesh ? *item.mesh : *d.mesh;
@@ -144,39 +239,108 @@ void GlesMeshPass::Append(const FrameData& frame, Item& item) {
       warnedBadMesh_ = true;
       return;
     }
-    const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(d.model));
-    const float emission = d.emission;
-    for (const Vertex3D& v : mesh.vertices) {
-      const Color c = Unpack(v.color);
-      vertices_.push_back({Vec3(d.model * Vec4(v.pos, 1.f)), normalMat * v.normal,
-                           Color(c.r * d.color.r, c.g * d.color.g, c.b * d.color.b, c.a * d.color.a),
-                           emission});
-    }
+    const uint32_t base = PlaceMesh(d, mesh, streamed);
     const size_t n = mesh.indices.size() - mesh.indices.size() % 3;
-    for (size_t i = 0; i < n; ++i) indices_.push_back(base + mesh.indices[i]);
+    // Meshes without an id have no face cache: drawn blended, culled by the rasteriser.
+    const FaceCache* faces = mesh.id != 0 ? &Faces(mesh) : nullptr;
+    item.smooth = !faces || faces->smooth;
+    if (item.faceCull && faces) {
+      // Back faces are left out here rather than by the rasteriser, which would first light
+      // and set up every one of them.
+      const std::vector<Vec4>& planes = faces->planes;
+      const Vec4 w = Winding(viewProj_ * d.model);
+      for (size_t t = 0, i = 0; i < n; ++t, i += 3) {
+        const Vec4& p = planes[t];
+        if (w.x * p.x + w.y * p.y + w.z * p.z + w.w * p.w >= 0.f) continue;
+        indices_.push_back(base + mesh.indices[i]);
+        indices_.push_back(base + mesh.indices[i + 1]);
+        indices_.push_back(base + mesh.indices[i + 2]);
+      }
+    } else {
+      for (size_t i = 0; i < n; ++i) indices_.push_back(base + mesh.indices[i]);
+    }
   } else if (item.kind == Kind::Dynamic) {
     const DynamicDraw& d = frame.dynamic[item.index];
-    for (const Vertex3D& v : d.vertices) vertices_.push_back({v.pos, v.normal, Unpack(v.color), d.emission});
+    const auto base = uint32_t(stream_.size());
+    for (const Vertex3D& v : d.vertices) stream_.push_back({v.pos, v.normal, v.color, d.emission});
     for (uint32_t i : d.indices)
       if (i < d.vertices.size()) indices_.push_back(base + i);
     indices_.resize(item.first + (indices_.size() - item.first) / 3 * 3);
   }
   item.count = uint32_t(indices_.size()) - item.first;
+  if (streamed && item.count) streamRuns_.push_back({item.first, item.count});
 }
 
-void GlesMeshPass::Upload() {
-  if (indices_.empty()) return;
-  glBindVertexArray(batchVao_);
-  // Orphan the old storage so a draw still reading it never stalls this upload.
-  auto upload = [](GLenum target, GLuint buffer, const void* data, size_t bytes, size_t& capacity) {
-    glBindBuffer(target, buffer);
-    if (bytes > capacity) capacity = std::max(bytes + bytes / 2, size_t(64 * 1024));
-    glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
+  indices_.clear();
+  fresh_.clear();
+  stream_.clear();
+  streamRuns_.clear();
+  drawnKeys_.clear();
+  keptLive_ = 0;
+  auto wanted = [&](const Item& item, bool opaque) {
+    if (item.kind == Kind::Canvas) return false;
+    return opaque ? withSteady || !item.steady : withSteady || !item.steady;
   };
-  upload(GL_ARRAY_BUFFER, batchVbo_, vertices_.data(), vertices_.size() * sizeof(BatchVertex), vboCapacity_);
-  upload(GL_ELEMENT_ARRAY_BUFFER, batchIbo_, indices_.data(), indices_.size() * sizeof(uint32_t),
-         iboCapacity_);
+  // Room for every vertex this frame could add. When the kept ones would not fit, or most of
+  // them are no longer drawn, they are dropped and kept again from what is drawn now; twice a
+  // frame's worth of room makes that rare.
+  size_t most = 0;
+  for (const std::vector<Item>* list : {&opaque_, &blended_})
+    for (const Item& item : *list) {
+      if (item.kind == Kind::Canvas || (item.steady && !withSteady)) continue;
+      if (item.kind == Kind::Mesh)
+        most += (item.mesh ? item.mesh : frame.meshes[item.index].mesh.get())->vertices.size();
+      else
+        most += frame.dynamic[item.index].vertices.size();
+    }
+  if (dropKept_ || keptEnd_ + most > vboVertices_) {
+    kept_.clear();
+    keptEnd_ = 0;
+    dropKept_ = false;
+  }
+  glBindVertexArray(batchVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+  if (most > vboVertices_) {
+    vboVertices_ = std::max(2 * most + most / 2, size_t(4096));
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vboVertices_ * sizeof(BatchVertex)), nullptr, GL_DYNAMIC_DRAW);
+  }
+
+  if (withSteady)
+    for (Item& item : opaque_)
+      if (item.steady) Append(frame, item);
+  for (Item& item : opaque_)
+    if (item.kind != Kind::Canvas && !item.steady) Append(frame, item);
+  for (Item& item : blended_)
+    if (item.kind != Kind::Canvas && (withSteady || !item.steady)) Append(frame, item);
+
+  // The newly kept vertices go after the kept ones, this frame's others after them.
+  const size_t freshAt = keptEnd_;
+  keptEnd_ += fresh_.size();
+  const auto streamAt = uint32_t(keptEnd_);
+  for (const auto& [first, count] : streamRuns_)
+    for (uint32_t i = first; i < first + count; ++i) indices_[i] += streamAt;
+  constexpr size_t kV = sizeof(BatchVertex);
+  if (!fresh_.empty())
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(freshAt * kV), GLsizeiptr(fresh_.size() * kV), fresh_.data());
+  if (!stream_.empty())
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(streamAt * kV), GLsizeiptr(stream_.size() * kV),
+                    stream_.data());
+  if (!indices_.empty()) {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
+    const size_t bytes = indices_.size() * sizeof(uint32_t);
+    if (bytes > iboCapacity_) iboCapacity_ = std::max(bytes + bytes / 2, size_t(64 * 1024));
+    // Orphan the old storage so a draw still reading it never stalls this upload.
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(iboCapacity_), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(bytes), indices_.data());
+  }
+  glBindVertexArray(0);
+  if (keptEnd_ > 2 * keptLive_ + kKeptSlack) dropKept_ = true;
+  std::sort(drawnKeys_.begin(), drawnKeys_.end());
+  lastDrawnKeys_.swap(drawnKeys_);
+  // Face planes of meshes not drawn for a while are let go.
+  if (frame_ % 600 == 0)
+    std::erase_if(faces_, [this](const auto& e) { return e.second.used + 600 < frame_; });
 }
 
 void GlesMeshPass::SetBlend(BlendMode mode) {
@@ -241,10 +405,12 @@ void GlesMeshPass::DrawList(const FrameData& frame, const std::vector<Item>& lis
     for (; j < list.size(); ++j) {
       const Item& next = list[j];
       if (!want(next)) continue;
-      if (next.kind != item.kind || next.first != item.first + count || BlendOf(frame, next) != mode) break;
+      if (next.kind != item.kind || next.first != item.first + count || next.smooth != item.smooth ||
+          BlendOf(frame, next) != mode)
+        break;
       count += next.count;
     }
-    glUseProgram(lit_.id());
+    glUseProgram(lit_[item.smooth].program.id());
     if (blended) SetBlend(mode);
     // Particles and lines are flat strips built facing any way: never culled.
     if (item.kind == Kind::Dynamic) glDisable(GL_CULL_FACE);
@@ -260,12 +426,14 @@ void GlesMeshPass::BeginOpaque(const FrameData& frame, bool upsideDown) {
   upsideDown_ = upsideDown;
   const LightData& L = frame.light;
   const Vec3 dir = glm::length(L.direction) > 1e-6f ? glm::normalize(L.direction) : Vec3(0, -1, 0);
-  glUseProgram(lit_.id());
   const Mat4 viewProj = upsideDown ? glm::scale(Mat4(1.f), Vec3(1.f, -1.f, 1.f)) * viewProj_ : viewProj_;
-  glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3f(uLightDir_, -dir.x, -dir.y, -dir.z);
-  glUniform3f(uLight_, L.color.r * L.intensity, L.color.g * L.intensity, L.color.b * L.intensity);
-  glUniform3f(uAmbient_, L.ambient.r, L.ambient.g, L.ambient.b);
+  for (const LitProgram& lit : lit_) {
+    glUseProgram(lit.program.id());
+    glUniformMatrix4fv(lit.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3f(lit.lightDir, -dir.x, -dir.y, -dir.z);
+    glUniform3f(lit.light, L.color.r * L.intensity, L.color.g * L.intensity, L.color.b * L.intensity);
+    glUniform3f(lit.ambient, L.ambient.r, L.ambient.g, L.ambient.b);
+  }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
@@ -305,7 +473,10 @@ void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& ca
       opaque_.push_back({depth + radius, Kind::Mesh, i});
     else
       blended_.push_back({depth, Kind::Mesh, i});
-    (d.blend == BlendMode::Opaque ? opaque_ : blended_).back().mesh = mesh;
+    Item& item = (d.blend == BlendMode::Opaque ? opaque_ : blended_).back();
+    item.mesh = mesh;
+    // Wholly in front of the eye, every corner's clip w is positive and the winding test holds.
+    item.faceCull = !perspective || depth > radius;
   }
   for (uint32_t i = 0; i < frame.dynamic.size(); ++i) {
     const DynamicDraw& d = frame.dynamic[i];
@@ -470,19 +641,6 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
   std::erase_if(heldBlended_, [this](const std::pair<uint64_t, uint64_t>& e) { return e.second <= frame_; });
   ++frame_;
   return picture.h;
-}
-
-void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
-  vertices_.clear();
-  indices_.clear();
-  if (withSteady)
-    for (Item& item : opaque_)
-      if (item.steady) Append(frame, item);
-  for (Item& item : opaque_)
-    if (item.kind != Kind::Canvas && !item.steady) Append(frame, item);
-  for (Item& item : blended_)
-    if (item.kind != Kind::Canvas && (withSteady || !item.steady)) Append(frame, item);
-  Upload();
 }
 
 void GlesMeshPass::DrawSteady(const FrameData& frame, const std::vector<GLuint>& canvasTextures,

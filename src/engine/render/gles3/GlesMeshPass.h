@@ -9,14 +9,18 @@
 // Meshes are put into world space on the CPU and drawn together: a run of draws that share
 // a blend mode is one draw call. A change of draw state costs a CPU rasteriser about as much
 // as a thousand vertices, and the scenes here have far more draws than vertices per draw.
+// The world-space vertices of a draw that stood still for two frames stay in the vertex
+// buffer, so a scene whose camera moves over still things re-sends only its indices.
 //
 // Culling: front faces are clockwise on screen (the meshes' winding under the left-handed
-// camera).
+// camera). Back faces are left out of the batch on the CPU, before the rasteriser would light
+// and set them up; parts that reach past the eye are left to the rasteriser's own culling.
 #include <GLES3/gl3.h>
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/FrameData.h"
@@ -29,7 +33,7 @@ class GlesMeshPass {
  public:
   bool Create(std::string& err);
   void Release();
-  bool ready() const { return lit_.valid(); }
+  bool ready() const { return lit_[0].program.valid(); }
 
   // A frame goes Prepare, Build, then DrawSteady (into the still layer, when it is captured)
   // and DrawRest (into the screen's framebuffer, whose size is viewW x viewH).
@@ -73,12 +77,14 @@ class GlesMeshPass {
     uint32_t first = 0;   // its triangles in the frame's batch (meshes and dynamic geometry)
     uint32_t count = 0;
     const Mesh* mesh = nullptr;  // meshes: the one drawn (the draw's own, or its lighter stand-in)
+    bool faceCull = false;       // meshes: back faces may be left out of the batch
+    bool smooth = true;          // colours differ across a triangle: drawn blended, not flat
   };
-  // A vertex in world space with its draw's colour and emission folded in.
+  // A vertex in world space with its draw's colour (RGBA8) and emission folded in.
   struct BatchVertex {
     Vec3 pos;
     Vec3 normal;
-    Color color;
+    uint32_t color;
     float emission;
   };
 
@@ -94,8 +100,21 @@ class GlesMeshPass {
   // and the nearest and farthest view depth of their corners.
   ScreenRect RectOf(const FrameData& frame, const Item& item, int viewW, int viewH, float* nearZ,
                     float* farZ) const;
+  // Adds the item's triangles to the frame's indices, its vertices to the kept or this frame's.
   void Append(const FrameData& frame, Item& item);
-  void Upload();
+  // Where the draw's vertices start in the vertex buffer (streamed: among this frame's, from 0).
+  uint32_t PlaceMesh(const MeshDraw& d, const Mesh& mesh, bool& streamed);
+  static void Transform(const MeshDraw& d, const Mesh& mesh, std::vector<BatchVertex>& out);
+  // What the pass knows of a mesh's triangles (by mesh id and version): per triangle its face
+  // normal n = cross(p1 - p0, p2 - p0) and dot(p0, n); whether any has corners that differ in
+  // colour or normal.
+  struct FaceCache {
+    uint32_t version = 0;
+    uint64_t used = 0;  // frame
+    std::vector<Vec4> planes;
+    bool smooth = false;
+  };
+  const FaceCache& Faces(const Mesh& mesh);
   void BeginOpaque(const FrameData& frame, bool upsideDown);
   // Draws the items of list that want() accepts, in order: neighbours in the batch become one
   // draw call.
@@ -105,22 +124,42 @@ class GlesMeshPass {
   static void SetBlend(BlendMode mode);
   static BlendMode BlendOf(const FrameData& frame, const Item& item);
 
-  GlProgram lit_, canvas_;
-  GLint uViewProj_ = -1, uLightDir_ = -1, uLight_ = -1, uAmbient_ = -1, uCanvasMvp_ = -1;
+  struct LitProgram {
+    GlProgram program;
+    GLint viewProj = -1, lightDir = -1, light = -1, ambient = -1;
+  };
+  LitProgram lit_[2];  // [0] one colour per triangle, [1] colours blended across it
+  GlProgram canvas_;
+  GLint uCanvasMvp_ = -1;
   GLuint quadVao_ = 0, quadVbo_ = 0;
   GLuint batchVao_ = 0, batchVbo_ = 0, batchIbo_ = 0;
-  size_t vboCapacity_ = 0, iboCapacity_ = 0;
+  size_t vboVertices_ = 0, iboCapacity_ = 0;
   bool warnedBadMesh_ = false;
   Mat4 viewProj_{1.f};
   bool upsideDown_ = false;  // drawing into the still layer
-  // Scratch reused every frame.
-  std::vector<BatchVertex> vertices_;
+  // World-space vertices of draws that stand still stay in the vertex buffer from frame to
+  // frame ("kept", from its start); the rest are written after them each frame.
+  struct Kept {
+    uint32_t base, count;
+  };
+  std::unordered_map<uint64_t, Kept> kept_;
+  size_t keptEnd_ = 0;   // vertices of the buffer the kept draws take
+  size_t keptLive_ = 0;  // of those, drawn this frame
+  bool dropKept_ = false;
+  // Kept vertices no longer drawn are let go once they outnumber the drawn ones by this many.
+  static constexpr size_t kKeptSlack = 65536;
+  std::vector<uint64_t> drawnKeys_, lastDrawnKeys_;  // sorted after the build
+  // Scratch reused every frame: the newly kept vertices, this frame's others, the triangles,
+  // and the index runs that point into this frame's vertices.
+  std::vector<BatchVertex> fresh_, stream_;
   std::vector<uint32_t> indices_;
+  std::vector<std::pair<uint32_t, uint32_t>> streamRuns_;
   std::vector<Item> opaque_, blended_;
   std::vector<KeyAge> lastKeys_, keys_;  // sorted keys of last frame's and this frame's meshes
   std::vector<std::pair<uint64_t, uint64_t>> heldBlended_;  // blended keys kept live until a frame
   uint64_t frame_ = 0;
-  std::vector<uint64_t> pictureKeys_;  // Prepare's scratch
+  std::unordered_map<uint64_t, FaceCache> faces_;  // by mesh id
+  std::vector<uint64_t> pictureKeys_;              // Prepare's scratch
   struct LiveOpaque {
     ScreenRect rect;
     float farZ;
