@@ -278,10 +278,6 @@ void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
   streamRuns_.clear();
   drawnKeys_.clear();
   keptLive_ = 0;
-  auto wanted = [&](const Item& item, bool opaque) {
-    if (item.kind == Kind::Canvas) return false;
-    return opaque ? withSteady || !item.steady : withSteady || !item.steady;
-  };
   // Room for every vertex this frame could add. When the kept ones would not fit, or most of
   // them are no longer drawn, they are dropped and kept again from what is drawn now; twice a
   // frame's worth of room makes that rare.
