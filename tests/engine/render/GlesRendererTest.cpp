@@ -210,6 +210,19 @@ TEST_F(GlesRenderer, StillPartsStayDrawnWhereTheyAreAsOthersMoveAndTheBufferGrow
   }
 }
 
+// Kept vertices carry their lighting: a part that stood still is lit again when the light
+// changes.
+TEST_F(GlesRenderer, StillPartsAreLitAgainWhenTheLightChanges) {
+  FrameData f = With3D(Vec3(0, 0, -3));
+  f.light.direction = Vec3(0, 0, 1);  // straight onto the face in view
+  f.light.ambient = Color(0.2f, 0.2f, 0.2f);
+  f.meshes = {MeshDraw{UnitBox(), Mat4(1.f), Color::White()}};
+  for (int i = 0; i < 3; ++i) Draw(f);
+  EXPECT_GT(Draw(f).at(kW / 2, kH / 2).r, 240);
+  f.light.intensity = 0.f;
+  EXPECT_NEAR(Draw(f).at(kW / 2, kH / 2).r, Bytes(Color(0.2f, 0.2f, 0.2f)).r, 2);
+}
+
 TEST_F(GlesRenderer, MeshIsUploadedAgainWhenItsVersionChanges) {
   FrameData f = With3D(Vec3(0, 0, -3));
   auto mesh = UnitBox();

@@ -11,25 +11,17 @@
 
 namespace eng {
 namespace {
-// Lighting per vertex keeps the fragment shader a plain copy: cheap on a CPU rasteriser.
-// Vertices arrive in world space with their draw's colour and emission folded in. Each source
-// is built twice: with the colour blended across each triangle, and with one colour per
-// triangle ("flat"), which spares the rasteriser the blending where all three corners agree.
+// Vertices arrive in world space, lit per vertex on the CPU with their draw's colour and
+// emission folded in: the shaders only place them. Each source is built twice: with the
+// colour blended across each triangle, and with one colour per triangle ("flat"), which
+// spares the rasteriser the blending where all three corners agree.
 const char* kLitVs = R"(#version 300 es
 in vec3 a_pos;
-in vec3 a_normal;
 in vec4 a_col;
-in float a_emission;
 uniform mat4 u_viewProj;
-uniform vec3 u_lightDir;  // towards the light
-uniform vec3 u_light;     // colour x intensity
-uniform vec3 u_ambient;
 INTERP out vec4 v_col;
 void main() {
-  float len2 = dot(a_normal, a_normal);
-  float lambert = len2 > 1e-12 ? max(dot(a_normal * inversesqrt(len2), u_lightDir), 0.0) : 1.0;
-  vec3 lit = a_col.rgb * (u_ambient + u_light * lambert);
-  v_col = vec4(mix(lit, a_col.rgb, clamp(a_emission, 0.0, 1.0)), a_col.a);
+  v_col = a_col;
   gl_Position = u_viewProj * vec4(a_pos, 1.0);
 }
 )";
@@ -83,14 +75,11 @@ bool GlesMeshPass::Create(std::string& err) {
     };
     LitProgram& lit = lit_[smooth];
     if (!lit.program.Build(smooth ? "lit" : "lit-flat", source(kLitVs).c_str(), source(kLitFs).c_str(),
-                           {"a_pos", "a_normal", "a_col", "a_emission"}, err)) {
+                           {"a_pos", "a_col"}, err)) {
       lit_[0].program.Release();
       return false;
     }
     lit.viewProj = lit.program.Uniform("u_viewProj");
-    lit.lightDir = lit.program.Uniform("u_lightDir");
-    lit.light = lit.program.Uniform("u_light");
-    lit.ambient = lit.program.Uniform("u_ambient");
   }
   if (!canvas_.Build("canvas", kCanvasVs, kCanvasFs, {"a_pos"}, err)) {
     for (LitProgram& lit : lit_) lit.program.Release();
@@ -120,11 +109,7 @@ bool GlesMeshPass::Create(std::string& err) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(BatchVertex, pos));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(BatchVertex, normal));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(BatchVertex, color));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(BatchVertex, emission));
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(BatchVertex, color));
   glBindVertexArray(0);
   vboVertices_ = iboCapacity_ = 0;
   return true;
@@ -178,13 +163,33 @@ Vec4 Winding(const Mat4& mvp) {
 }
 }  // namespace
 
-void GlesMeshPass::Transform(const MeshDraw& d, const Mesh& mesh, std::vector<BatchVertex>& out) {
+void GlesMeshPass::Lighting::Set(const LightData& L) {
+  toLight = glm::length(L.direction) > 1e-6f ? -glm::normalize(L.direction) : Vec3(0, 1, 0);
+  light = Vec3(L.color.r, L.color.g, L.color.b) * L.intensity;
+  ambient = Vec3(L.ambient.r, L.ambient.g, L.ambient.b);
+  Hasher h;
+  h.Add(toLight);
+  h.Add(light);
+  h.Add(ambient);
+  key = h.h;
+}
+
+uint32_t GlesMeshPass::Lighting::Shade(const Color& c, const Vec3& normal, float emission) const {
+  const float len2 = glm::dot(normal, normal);
+  const float lambert =
+      len2 > 1e-12f ? std::max(glm::dot(normal * glm::inversesqrt(len2), toLight), 0.f) : 1.f;
+  const Vec3 base(c.r, c.g, c.b);
+  const Vec3 lit = glm::mix(base * (ambient + light * lambert), base, std::clamp(emission, 0.f, 1.f));
+  return Color(lit.x, lit.y, lit.z, c.a).PackRGBA8();
+}
+
+void GlesMeshPass::Transform(const MeshDraw& d, const Mesh& mesh, std::vector<BatchVertex>& out) const {
   const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(d.model));
   for (const Vertex3D& v : mesh.vertices) {
     const Color c = Unpack(v.color);
-    out.push_back({Vec3(d.model * Vec4(v.pos, 1.f)), normalMat * v.normal,
-                   Color(c.r * d.color.r, c.g * d.color.g, c.b * d.color.b, c.a * d.color.a).PackRGBA8(),
-                   d.emission});
+    out.push_back({Vec3(d.model * Vec4(v.pos, 1.f)),
+                   lighting_.Shade(Color(c.r * d.color.r, c.g * d.color.g, c.b * d.color.b, c.a * d.color.a),
+                                   normalMat * v.normal, d.emission)});
   }
 }
 
@@ -199,6 +204,7 @@ uint32_t GlesMeshPass::PlaceMesh(const MeshDraw& d, const Mesh& mesh, bool& stre
     h.Add(d.model);
     h.Add(d.color);
     h.Add(d.emission);
+    h.Add(lighting_.key);
     key = h.h | 1;
     drawnKeys_.push_back(key);
   }
@@ -262,7 +268,8 @@ void GlesMeshPass::Append(const FrameData& frame, Item& item) {
   } else if (item.kind == Kind::Dynamic) {
     const DynamicDraw& d = frame.dynamic[item.index];
     const auto base = uint32_t(stream_.size());
-    for (const Vertex3D& v : d.vertices) stream_.push_back({v.pos, v.normal, v.color, d.emission});
+    for (const Vertex3D& v : d.vertices)
+      stream_.push_back({v.pos, lighting_.Shade(Unpack(v.color), v.normal, d.emission)});
     for (uint32_t i : d.indices)
       if (i < d.vertices.size()) indices_.push_back(base + i);
     indices_.resize(item.first + (indices_.size() - item.first) / 3 * 3);
@@ -278,6 +285,7 @@ void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
   streamRuns_.clear();
   drawnKeys_.clear();
   keptLive_ = 0;
+  lighting_.Set(frame.light);
   // Room for every vertex this frame could add. When the kept ones would not fit, or most of
   // them are no longer drawn, they are dropped and kept again from what is drawn now; twice a
   // frame's worth of room makes that rare.
@@ -420,15 +428,10 @@ void GlesMeshPass::DrawList(const FrameData& frame, const std::vector<Item>& lis
 
 void GlesMeshPass::BeginOpaque(const FrameData& frame, bool upsideDown) {
   upsideDown_ = upsideDown;
-  const LightData& L = frame.light;
-  const Vec3 dir = glm::length(L.direction) > 1e-6f ? glm::normalize(L.direction) : Vec3(0, -1, 0);
   const Mat4 viewProj = upsideDown ? glm::scale(Mat4(1.f), Vec3(1.f, -1.f, 1.f)) * viewProj_ : viewProj_;
   for (const LitProgram& lit : lit_) {
     glUseProgram(lit.program.id());
     glUniformMatrix4fv(lit.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3f(lit.lightDir, -dir.x, -dir.y, -dir.z);
-    glUniform3f(lit.light, L.color.r * L.intensity, L.color.g * L.intensity, L.color.b * L.intensity);
-    glUniform3f(lit.ambient, L.ambient.r, L.ambient.g, L.ambient.b);
   }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);

@@ -80,13 +80,20 @@ class GlesMeshPass {
     bool faceCull = false;       // meshes: back faces may be left out of the batch
     bool smooth = true;          // colours differ across a triangle: drawn blended, not flat
   };
-  // A vertex in world space with its draw's colour (RGBA8) and emission folded in.
+  // A vertex in world space, lit, with its draw's colour folded in (RGBA8).
   struct BatchVertex {
     Vec3 pos;
-    Vec3 normal;
     uint32_t color;
-    float emission;
   };
+  // The frame's light, as vertices are shaded with it: the colour times ambient plus the light
+  // by the facing (Lambert), blended towards the plain colour by the emission.
+  struct Lighting {
+    Vec3 toLight{0, 1, 0}, light{1.f}, ambient{0.f};
+    uint64_t key = 0;  // part of every kept draw's key
+    void Set(const LightData& L);
+    uint32_t Shade(const Color& c, const Vec3& normal, float emission) const;
+  };
+  Lighting lighting_;
 
   void Collect(const FrameData& frame, const std::vector<GLuint>& canvasTextures);
 
@@ -104,7 +111,7 @@ class GlesMeshPass {
   void Append(const FrameData& frame, Item& item);
   // Where the draw's vertices start in the vertex buffer (streamed: among this frame's, from 0).
   uint32_t PlaceMesh(const MeshDraw& d, const Mesh& mesh, bool& streamed);
-  static void Transform(const MeshDraw& d, const Mesh& mesh, std::vector<BatchVertex>& out);
+  void Transform(const MeshDraw& d, const Mesh& mesh, std::vector<BatchVertex>& out) const;
   // What the pass knows of a mesh's triangles (by mesh id and version): per triangle its face
   // normal n = cross(p1 - p0, p2 - p0) and dot(p0, n); whether any has corners that differ in
   // colour or normal.
@@ -126,7 +133,7 @@ class GlesMeshPass {
 
   struct LitProgram {
     GlProgram program;
-    GLint viewProj = -1, lightDir = -1, light = -1, ambient = -1;
+    GLint viewProj = -1;
   };
   LitProgram lit_[2];  // [0] one colour per triangle, [1] colours blended across it
   GlProgram canvas_;
