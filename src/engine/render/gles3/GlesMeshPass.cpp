@@ -55,6 +55,8 @@ float ViewDepth(const Mat4& view, const Vec3& p) { return (view * Vec4(p, 1.f)).
 // Parts whose bounding sphere spans less than this radius on screen are not drawn; below the
 // second, a part with a lighter stand-in mesh is drawn with that.
 constexpr float kMinPixelRadius = 1.5f, kCoarseBelowPixelRadius = 10.f;
+// Parts at least this wide (bounding radius, world units) are sorted by their far side.
+constexpr float kWide = 10.f;
 
 bool Opaque(const WorldCanvasDraw& c) { return c.background.a >= 0.999f; }
 
@@ -185,11 +187,20 @@ uint32_t GlesMeshPass::Lighting::Shade(const Color& c, const Vec3& normal, float
 
 void GlesMeshPass::Transform(const MeshDraw& d, const Mesh& mesh, std::vector<BatchVertex>& out) const {
   const glm::mat3 normalMat = glm::inverseTranspose(glm::mat3(d.model));
+  // The corners of a flat face share their colour and normal: each face is lit once.
+  uint32_t lastColor = 0, lit = 0;
+  Vec3 lastNormal(0.f);
+  bool first = true;
   for (const Vertex3D& v : mesh.vertices) {
-    const Color c = Unpack(v.color);
-    out.push_back({Vec3(d.model * Vec4(v.pos, 1.f)),
-                   lighting_.Shade(Color(c.r * d.color.r, c.g * d.color.g, c.b * d.color.b, c.a * d.color.a),
-                                   normalMat * v.normal, d.emission)});
+    if (first || v.color != lastColor || v.normal != lastNormal) {
+      const Color c = Unpack(v.color);
+      lit = lighting_.Shade(Color(c.r * d.color.r, c.g * d.color.g, c.b * d.color.b, c.a * d.color.a),
+                            normalMat * v.normal, d.emission);
+      lastColor = v.color;
+      lastNormal = v.normal;
+      first = false;
+    }
+    out.push_back({Vec3(d.model * Vec4(v.pos, 1.f)), lit});
   }
 }
 
@@ -466,10 +477,11 @@ void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& ca
     if (perspective && mesh->coarser &&
         radius * pxPerUnit < kCoarseBelowPixelRadius * std::max(depth, radius))
       mesh = mesh->coarser.get();
-    // Opaque parts go by their far side, so wide ones (grounds, walls) come after what stands
-    // on them and the depth test spares their hidden pixels.
+    // Opaque parts go front to back: small ones by their near side, so a body comes before
+    // the parts it hides inside; wide ones (grounds, walls) by their far side, so they come
+    // after what stands on them. Either way the depth test spares the hidden pixels.
     if (d.blend == BlendMode::Opaque)
-      opaque_.push_back({depth + radius, Kind::Mesh, i});
+      opaque_.push_back({radius < kWide ? depth - radius : depth + radius, Kind::Mesh, i});
     else
       blended_.push_back({depth, Kind::Mesh, i});
     Item& item = (d.blend == BlendMode::Opaque ? opaque_ : blended_).back();
