@@ -39,9 +39,24 @@ MeshPtr Cached(const std::string& key, const std::function<void(MeshBuilder&)>& 
 }
 
 // Round shapes with many facets get a stand-in with about half as many for when they are small
-// on screen; below these counts a shape has none.
-constexpr int kCoarseFrom = 10, kCoarsest = 6;
+// on screen, and that one a last stand-in with kTiniest around for when they are smaller
+// still; below kCoarseFrom a shape has none.
+constexpr int kCoarseFrom = 10, kCoarsest = 6, kTiniest = 4;
 int Coarser(int segments) { return std::max(kCoarsest, segments / 2); }
+
+// A round shape and its stand-ins: build(b, level) makes it at level 0 (as asked), 1 (the
+// stand-in) or 2 (the last one).
+MeshPtr WithStandIns(const std::string& key, bool standIns,
+                     const std::function<void(MeshBuilder&, int)>& build) {
+  MeshPtr coarse;
+  if (standIns) {
+    MeshPtr tiniest = Cached(key + "~2", [&](MeshBuilder& b) { build(b, 2); });
+    coarse = Cached(
+        key + "~1", [&](MeshBuilder& b) { build(b, 1); }, tiniest);
+  }
+  return Cached(
+      key, [&](MeshBuilder& b) { build(b, 0); }, coarse);
+}
 
 // One face of an axis-aligned box: normal n, tangents u, v with cross(u, v) == n, so that
 // walking (s0,t0) -> (s1,t0) -> (s1,t1) -> (s0,t1) is clockwise seen from outside.
@@ -133,55 +148,50 @@ MeshPtr Primitives::RoundedBox(const Vec3& size, float radius, int segments) {
 
 MeshPtr Primitives::Cylinder(int segments) {
   segments = std::max(segments, 3);
-  MeshPtr lod = segments >= kCoarseFrom ? Cylinder(Coarser(segments)) : nullptr;
-  return Cached(
-      fmt::format("cyl:{}", segments),
-      [=](MeshBuilder& b) {
-        Revolve(b, {{0, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {0, -0.5f}}, segments);
-      },
-      lod);
+  return WithStandIns(fmt::format("cyl:{}", segments), segments >= kCoarseFrom,
+                      [=](MeshBuilder& b, int level) {
+                        const int n = level == 0 ? segments : level == 1 ? Coarser(segments) : kTiniest;
+                        Revolve(b, {{0, 0.5f}, {0.5f, 0.5f}, {0.5f, -0.5f}, {0, -0.5f}}, n);
+                      });
 }
 
 MeshPtr Primitives::Sphere(int longitude, int latitude) {
   longitude = std::max(longitude, 3);
   latitude = std::max(latitude, 2);
-  MeshPtr lod = longitude >= kCoarseFrom ? Sphere(Coarser(longitude), std::max(3, latitude / 2)) : nullptr;
-  return Cached(
-      fmt::format("sphere:{}:{}", longitude, latitude),
-      [=](MeshBuilder& b) {
+  return WithStandIns(
+      fmt::format("sphere:{}:{}", longitude, latitude), longitude >= kCoarseFrom,
+      [=](MeshBuilder& b, int level) {
+        const int lon = level == 0 ? longitude : level == 1 ? Coarser(longitude) : kTiniest + 1;
+        const int lat = level == 0 ? latitude : level == 1 ? std::max(3, latitude / 2) : 3;
         std::vector<Vec2> profile;
-        AddArc(profile, 0.5f, 0.f, 0.f, kPi, latitude, false);
-        Revolve(b, profile, longitude);
-      },
-      lod);
+        AddArc(profile, 0.5f, 0.f, 0.f, kPi, lat, false);
+        Revolve(b, profile, lon);
+      });
 }
 
 MeshPtr Primitives::Capsule(float height, int segments, int capRings) {
   height = std::max(height, 1.f);
   segments = std::max(segments, 3);
   capRings = std::max(capRings, 1);
-  MeshPtr lod = segments >= kCoarseFrom ? Capsule(height, Coarser(segments), 1) : nullptr;
-  return Cached(
-      fmt::format("capsule:{}:{}:{}", height, segments, capRings),
-      [=](MeshBuilder& b) {
-        const float r = 0.5f, h = height * 0.5f - r;
-        std::vector<Vec2> profile;
-        AddArc(profile, r, h, 0.f, kPi / 2, capRings, false);
-        AddArc(profile, r, -h, kPi / 2, kPi, capRings, h <= 0.f);  // no zero-height band
-        Revolve(b, profile, segments);
-      },
-      lod);
+  return WithStandIns(fmt::format("capsule:{}:{}:{}", height, segments, capRings), segments >= kCoarseFrom,
+                      [=](MeshBuilder& b, int level) {
+                        const int n = level == 0 ? segments : level == 1 ? Coarser(segments) : kTiniest;
+                        const int rings = level == 0 ? capRings : 1;
+                        const float r = 0.5f, h = height * 0.5f - r;
+                        std::vector<Vec2> profile;
+                        AddArc(profile, r, h, 0.f, kPi / 2, rings, false);
+                        AddArc(profile, r, -h, kPi / 2, kPi, rings, h <= 0.f);  // no zero-height band
+                        Revolve(b, profile, n);
+                      });
 }
 
 MeshPtr Primitives::Cone(int segments) {
   segments = std::max(segments, 3);
-  MeshPtr lod = segments >= kCoarseFrom ? Cone(Coarser(segments)) : nullptr;
-  return Cached(
-      fmt::format("cone:{}", segments),
-      [=](MeshBuilder& b) {
-        Revolve(b, {{0, 0.5f}, {0.5f, -0.5f}, {0, -0.5f}}, segments);
-      },
-      lod);
+  return WithStandIns(fmt::format("cone:{}", segments), segments >= kCoarseFrom,
+                      [=](MeshBuilder& b, int level) {
+                        const int n = level == 0 ? segments : level == 1 ? Coarser(segments) : kTiniest;
+                        Revolve(b, {{0, 0.5f}, {0.5f, -0.5f}, {0, -0.5f}}, n);
+                      });
 }
 
 MeshPtr Primitives::Plane() {
@@ -200,20 +210,20 @@ MeshPtr Primitives::Torus(float tube, int major, int minor) {
   tube = std::clamp(tube, 0.01f, 0.25f);
   major = std::max(major, 3);
   minor = std::max(minor, 3);
-  MeshPtr lod = major >= kCoarseFrom ? Torus(tube, Coarser(major), std::max(3, minor / 2)) : nullptr;
-  return Cached(
-      fmt::format("torus:{}:{}:{}", tube, major, minor),
-      [=](MeshBuilder& b) {
-        const float ring = 0.5f - tube;
-        std::vector<Vec2> profile;
-        // Top of the tube, down its outer side, under it and up the inner side: outside on the left.
-        for (int k = 0; k <= minor; ++k) {
-          float a = kPi / 2 - 2 * kPi * k / minor;
-          profile.emplace_back(ring + Snap(tube * std::cos(a)), Snap(tube * std::sin(a)));
-        }
-        Revolve(b, profile, major);
-      },
-      lod);
+  return WithStandIns(fmt::format("torus:{}:{}:{}", tube, major, minor), major >= kCoarseFrom,
+                      [=](MeshBuilder& b, int level) {
+                        const int around = level == 0 ? major : level == 1 ? Coarser(major) : kTiniest;
+                        const int tubeSteps = level == 0 ? minor : level == 1 ? std::max(3, minor / 2) : 3;
+                        const float ring = 0.5f - tube;
+                        std::vector<Vec2> profile;
+                        // Top of the tube, down its outer side, under it and up the inner side:
+                        // outside on the left.
+                        for (int k = 0; k <= tubeSteps; ++k) {
+                          float a = kPi / 2 - 2 * kPi * k / tubeSteps;
+                          profile.emplace_back(ring + Snap(tube * std::cos(a)), Snap(tube * std::sin(a)));
+                        }
+                        Revolve(b, profile, around);
+                      });
 }
 
 MeshPtr Primitives::Get(PrimitiveKind kind) {

@@ -104,16 +104,19 @@ TEST_F(GlesRenderer, PartsTooSmallToSeeAreLeftOut) {
   }
 }
 
-// A round part drawn small uses its lighter stand-in; up close, its own facets.
+// A round part drawn small uses its lighter stand-in, smaller still the lightest; up close,
+// its own facets.
 TEST_F(GlesRenderer, SmallRoundPartsAreDrawnWithTheirLighterStandIn) {
   const MeshPtr sphere = Primitives::Sphere(12, 8);
   ASSERT_TRUE(sphere->coarser);
   EXPECT_LT(sphere->coarser->indices.size(), sphere->indices.size() / 2);
+  ASSERT_TRUE(sphere->coarser->coarser) << "and a last one for when it is smaller still";
+  EXPECT_LT(sphere->coarser->coarser->indices.size(), sphere->coarser->indices.size());
   EXPECT_FALSE(Primitives::Sphere(6, 4)->coarser) << "already as light as it gets";
   struct Case {
     float size;
     const Mesh* drawn;
-  } cases[] = {{2.f, sphere.get()}, {0.05f, sphere->coarser.get()}};
+  } cases[] = {{2.f, sphere.get()}, {0.05f, sphere->coarser.get()}, {0.025f, sphere->coarser->coarser.get()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.size);
     FrameData f = With3D(Vec3(0, 0, -5));

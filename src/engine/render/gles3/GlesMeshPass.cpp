@@ -473,9 +473,10 @@ void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& ca
     // A part too far away to cover a few pixels costs its whole triangle setup for nothing.
     if (perspective && depth > radius && radius * pxPerUnit < kMinPixelRadius * depth) continue;
     // Small on screen, a round part is drawn with its lighter stand-in.
+    // Each stand-in further down the chain is drawn below half the size of the one before.
     const Mesh* mesh = d.mesh.get();
-    if (perspective && mesh->coarser &&
-        radius * pxPerUnit < kCoarseBelowPixelRadius * std::max(depth, radius))
+    for (float below = kCoarseBelowPixelRadius;
+         perspective && mesh->coarser && radius * pxPerUnit < below * std::max(depth, radius); below *= 0.5f)
       mesh = mesh->coarser.get();
     // Opaque parts go front to back: small ones by their near side, so a body comes before
     // the parts it hides inside; wide ones (grounds, walls) by their far side, so they come
