@@ -60,6 +60,15 @@ constexpr float kWide = 10.f;
 
 bool Opaque(const WorldCanvasDraw& c) { return c.background.a >= 0.999f; }
 
+// What a mesh draw shows, wherever the camera is: the mesh, where it stands, its colour.
+void AddDrawn(Hasher& h, const Mesh& mesh, const MeshDraw& d) {
+  h.Add(mesh.id);
+  h.Add(mesh.version);
+  h.Add(d.model);
+  h.Add(d.color);
+  h.Add(d.emission);
+}
+
 // Bytes r, g, b, a in memory order.
 Color Unpack(uint32_t rgba) {
   const auto* b = reinterpret_cast<const unsigned char*>(&rgba);
@@ -210,11 +219,7 @@ uint32_t GlesMeshPass::PlaceMesh(const MeshDraw& d, const Mesh& mesh, bool& stre
   uint64_t key = 0;
   if (mesh.id != 0) {
     Hasher h;
-    h.Add(mesh.id);
-    h.Add(mesh.version);
-    h.Add(d.model);
-    h.Add(d.color);
-    h.Add(d.emission);
+    AddDrawn(h, mesh, d);
     h.Add(lighting_.key);
     key = h.h | 1;
     drawnKeys_.push_back(key);
@@ -584,11 +589,7 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
       const MeshDraw& d = frame.meshes[item.index];
       const Mesh& mesh = item.mesh ? *item.mesh : *d.mesh;
       Hasher h = scene;
-      h.Add(mesh.id);
-      h.Add(mesh.version);
-      h.Add(d.model);
-      h.Add(d.color);
-      h.Add(d.emission);
+      AddDrawn(h, mesh, d);
       h.Add(d.blend);
       item.key = h.h;
       item.seen = FramesSeen(lastKeys_, h.h);
