@@ -117,33 +117,36 @@ MeshPtr Primitives::RoundedBox(const Vec3& size, float radius, int segments) {
   auto key = fmt::format("rbox:{},{},{}:{}:{}", half.x, half.y, half.z, r, segments);
   // Small on screen the bevels are lost anyway: the stand-in is the plain box.
   MeshPtr lod = segments > 0 ? RoundedBox(size, 0.f, 1) : nullptr;
-  return Cached(key, [=](MeshBuilder& b) {
-    const Vec3 inner = half - Vec3(r);
-    // Lattice along one axis: the rim band of each side covers 45 degrees of the bevel, in
-    // equal angle steps, so two faces meeting at an edge show 2 * segments facets.
-    auto lattice = [&](float in) {
-      std::vector<float> out;
-      for (int k = segments; k >= 1; --k) out.push_back(-(in + r * std::tan(kPi / 4 * k / segments)));
-      out.push_back(-in);
-      out.push_back(in);
-      for (int k = 1; k <= segments; ++k) out.push_back(in + r * std::tan(kPi / 4 * k / segments));
-      return out;
-    };
-    auto surface = [&](const Vec3& p) {
-      if (r <= 0.f) return p;
-      Vec3 core = glm::clamp(p, -inner, inner);
-      return core + glm::normalize(p - core) * r;
-    };
-    for (const Face& f : kFaces) {
-      auto us = lattice(Along(inner, f.u)), vs = lattice(Along(inner, f.v));
-      Vec3 c = f.n * Along(half, f.n);
-      for (size_t i = 0; i + 1 < us.size(); ++i)
-        for (size_t j = 0; j + 1 < vs.size(); ++j) {
-          auto p = [&](size_t a, size_t e) { return surface(c + f.u * us[a] + f.v * vs[e]); };
-          b.Quad(p(i, j), p(i + 1, j), p(i + 1, j + 1), p(i, j + 1));
+  return Cached(
+      key,
+      [=](MeshBuilder& b) {
+        const Vec3 inner = half - Vec3(r);
+        // Lattice along one axis: the rim band of each side covers 45 degrees of the bevel, in
+        // equal angle steps, so two faces meeting at an edge show 2 * segments facets.
+        auto lattice = [&](float in) {
+          std::vector<float> out;
+          for (int k = segments; k >= 1; --k) out.push_back(-(in + r * std::tan(kPi / 4 * k / segments)));
+          out.push_back(-in);
+          out.push_back(in);
+          for (int k = 1; k <= segments; ++k) out.push_back(in + r * std::tan(kPi / 4 * k / segments));
+          return out;
+        };
+        auto surface = [&](const Vec3& p) {
+          if (r <= 0.f) return p;
+          Vec3 core = glm::clamp(p, -inner, inner);
+          return core + glm::normalize(p - core) * r;
+        };
+        for (const Face& f : kFaces) {
+          auto us = lattice(Along(inner, f.u)), vs = lattice(Along(inner, f.v));
+          Vec3 c = f.n * Along(half, f.n);
+          for (size_t i = 0; i + 1 < us.size(); ++i)
+            for (size_t j = 0; j + 1 < vs.size(); ++j) {
+              auto p = [&](size_t a, size_t e) { return surface(c + f.u * us[a] + f.v * vs[e]); };
+              b.Quad(p(i, j), p(i + 1, j), p(i + 1, j + 1), p(i, j + 1));
+            }
         }
-    }
-  });
+      },
+      lod);
 }
 
 MeshPtr Primitives::Cylinder(int segments) {

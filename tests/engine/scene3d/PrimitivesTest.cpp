@@ -124,6 +124,39 @@ TEST(PrimitiveMesh, SameParametersShareOneMesh) {
   EXPECT_EQ(Primitives::cachedCount(), before);
 }
 
+// Detailed shapes carry lighter stand-ins for when they are small on screen: each one in the
+// chain has fewer triangles than the one before and fills about the same box; shapes already
+// as light as they get have none.
+TEST(PrimitiveMesh, DetailedShapesCarryLighterStandInsOfTheSameSize) {
+  struct Case {
+    const char* name;
+    MeshPtr mesh;
+    int standIns;
+  } cases[] = {
+      {"sphere", Primitives::Sphere(12, 8), 2},
+      {"cylinder", Primitives::Cylinder(16), 2},
+      {"capsule", Primitives::Capsule(2.f, 12, 3), 2},
+      {"cone", Primitives::Cone(12), 2},
+      {"torus", Primitives::Torus(0.15f, 12, 8), 2},
+      {"rounded box", Primitives::RoundedBox({1.f, 2.f, 0.5f}, 0.1f, 1), 1},
+      {"box", Primitives::Box(), 0},
+      {"six-sided cylinder", Primitives::Cylinder(6), 0},
+      {"light sphere", Primitives::Sphere(6, 4), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int chain = 0;
+    for (const Mesh* m = c.mesh.get(); m->coarser; m = m->coarser.get(), ++chain) {
+      const Mesh& lighter = *m->coarser;
+      EXPECT_LT(lighter.indices.size(), m->indices.size());
+      const Vec3 size = c.mesh->boundsMax - c.mesh->boundsMin;
+      EXPECT_LT(glm::length(lighter.boundsMin - c.mesh->boundsMin), 0.15f * glm::length(size));
+      EXPECT_LT(glm::length(lighter.boundsMax - c.mesh->boundsMax), 0.15f * glm::length(size));
+    }
+    EXPECT_EQ(chain, c.standIns);
+  }
+}
+
 TEST(PrimitiveMesh, FacetCountsFollowTheSegments) {
   // Low-poly on purpose: a hexagonal prism is 6 side quads and two 6-triangle caps.
   EXPECT_EQ(Primitives::Cylinder(6)->indices.size() / 3, 6u * 2 + 6 * 2);
