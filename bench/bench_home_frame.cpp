@@ -1,8 +1,8 @@
 // One frame of the home scene with every catalogue item owned, drawn offscreen at 540 x 960
 // with the real renderer: world step, frame gathering, rendering and the finished picture.
 // For instruction counts that include the rasteriser's work, run it on one thread:
-//   LP_NUM_THREADS=0 valgrind --tool=callgrind --toggle-collect='*HomeFrame*' \
-//     tt_bench --benchmark_filter=HomeFrame
+//   LP_NUM_THREADS=0 valgrind --tool=callgrind --toggle-collect='*HomeFrame*'
+//     tt_bench --benchmark_filter=HomeFrame   (one command line)
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -1,18 +1,19 @@
 #include "engine/render/FrameBuilder.h"
 
+#include "engine/core/CastMemo.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderable.h"
 #include "engine/ui/UISystem.h"
 
 namespace eng {
 namespace {
-void CollectTree(GameObject* g, FrameData& frame) {
+void CollectTree(GameObject* g, FrameData& frame, CastMemo<Renderable>& asRenderable) {
   if (!g->activeSelf() || g->destroyed()) return;
   for (auto& c : g->components()) {
     if (!c->enabled()) continue;
-    if (auto* r = dynamic_cast<Renderable*>(c.get())) r->Collect(frame);
+    if (Renderable* r = asRenderable(c.get())) r->Collect(frame);
   }
-  for (Transform* t : g->transform.children()) CollectTree(t->gameObject(), frame);
+  for (Transform* t : g->transform.children()) CollectTree(t->gameObject(), frame, asRenderable);
 }
 }  // namespace
 
@@ -23,7 +24,8 @@ void FrameBuilder::Build(World& world, FrameData& frame, int w, int h) {
   // Cameras read the target size from here to get their aspect.
   frame.screenUI.targetW = w;
   frame.screenUI.targetH = h;
-  for (GameObject* root : world.roots()) CollectTree(root, frame);
+  static CastMemo<Renderable> asRenderable;  // frames are built on the main thread
+  for (GameObject* root : world.roots()) CollectTree(root, frame, asRenderable);
   if (UISystem* ui = world.GetSystem<UISystem>()) ui->Collect(frame, w, h);
 }
 

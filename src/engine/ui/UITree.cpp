@@ -16,14 +16,13 @@ namespace {
 bool Live(const GameObject* g) { return g->activeSelf() && !g->destroyed(); }
 }  // namespace
 
-UIBehaviour* UITree::AsUI(Component* c) {
-  // dynamic_cast costs more than the rest of the layout; remember the answer per type.
-  const std::type_info* type = &typeid(*c);
-  for (const auto& [t, isUI] : types_)
-    if (t == type) return isUI ? static_cast<UIBehaviour*>(c) : nullptr;
-  const bool isUI = dynamic_cast<UIBehaviour*>(c) != nullptr;
-  types_.emplace_back(type, isUI);
-  return isUI ? static_cast<UIBehaviour*>(c) : nullptr;
+UIBehaviour* UITree::AsUI(Component* c) { return asUI_(c); }
+
+Canvas* UITree::CanvasOf(const GameObject* g) {
+  for (auto& c : g->components())
+    if (UIBehaviour* ui = AsUI(c.get()); ui && ui->uiKind() == UIKind::Canvas && ui->enabled())
+      return static_cast<Canvas*>(ui);
+  return nullptr;
 }
 
 UITree::Parts UITree::PartsOf(const GameObject* g) {
@@ -76,7 +75,7 @@ void UITree::Build(World& world, int screenW, int screenH) {
 
 void UITree::Discover(GameObject* g) {
   if (!Live(g)) return;
-  if (Canvas* c = g->GetComponent<Canvas>(); c && c->enabled()) {
+  if (Canvas* c = CanvasOf(g)) {
     AddCanvas(c, g);
     // Canvases met inside it get passes of their own, after it, so node ranges stay whole.
     for (size_t i = 0; i < nested_.size(); ++i) AddCanvas(nested_[i].first, nested_[i].second);

@@ -4,10 +4,10 @@
 // flat list of nodes per canvas that drawing, hit testing and inspection all read. Rebuilt on
 // demand; vectors are reused between passes. A canvas below another canvas starts a tree of
 // its own (its own sort order or world quad), like a root canvas.
-#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/core/CastMemo.h"
 #include "engine/ui/Affine2.h"
 #include "engine/ui/Rect.h"
 
@@ -68,6 +68,8 @@ class UITree {
     Button* button = nullptr;
   };
   UIBehaviour* AsUI(Component* c);
+  // The object's first enabled canvas.
+  Canvas* CanvasOf(const GameObject* g);
   Parts PartsOf(const GameObject* g);
   void Discover(GameObject* g);
   void AddCanvas(Canvas* c, GameObject* g);
@@ -78,7 +80,7 @@ class UITree {
   std::vector<Rect> clips_;
   std::vector<UICanvasPass> canvases_;
   std::vector<std::pair<Canvas*, GameObject*>> nested_;
-  std::vector<std::pair<const std::type_info*, bool>> types_;  // is this component type UI?
+  CastMemo<UIBehaviour> asUI_;
   int screenW_ = 0, screenH_ = 0;
 };
 

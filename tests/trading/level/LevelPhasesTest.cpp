@@ -139,8 +139,12 @@ TEST_F(Level, PhaseFollowsTheLevelNumber) {
     EXPECT_EQ(Shown(0), c.state == GameState::Bid);
     EXPECT_EQ(Shown(1), c.state == GameState::Trade);
     EXPECT_EQ(Shown(2), c.state == GameState::Tax);
-    if (c.level <= 2) EXPECT_EQ(gm->biddingAmount, 100);
-    if (c.state == GameState::Trade) EXPECT_EQ(balance->text, "$100");
+    if (c.level <= 2) {
+      EXPECT_EQ(gm->biddingAmount, 100);
+    }
+    if (c.state == GameState::Trade) {
+      EXPECT_EQ(balance->text, "$100");
+    }
   }
 }
 
