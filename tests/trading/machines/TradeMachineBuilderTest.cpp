@@ -227,8 +227,12 @@ TEST_F(TradeMachineTest, EachPressStylePushesTheButtonIntoItsCollarAndLeavesItPr
       EXPECT_EQ(m.pressStyle, expected[m.model]);
       eng::Transform& t = b->object->transform;
       // The rest poses the scripts return to.
-      if (m.pressStyle == PressStyle::ClickScriptTM2) EXPECT_NEAR(t.localPosition.y, 0, 1e-6f);
-      if (m.pressStyle == PressStyle::ClickScriptTM3) EXPECT_NEAR(t.localPosition.z, 0.022f, 1e-6f);
+      if (m.pressStyle == PressStyle::ClickScriptTM2) {
+        EXPECT_NEAR(t.localPosition.y, 0, 1e-6f);
+      }
+      if (m.pressStyle == PressStyle::ClickScriptTM3) {
+        EXPECT_NEAR(t.localPosition.z, 0.022f, 1e-6f);
+      }
       const Vec3 out = b->housing->transform.up();  // the collar's outward normal
       auto* collar = b->housing->GetComponent<eng::MeshRenderer>();
       const float scale = OfficeBuilder::kScale;
