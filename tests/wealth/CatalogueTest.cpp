@@ -60,7 +60,9 @@ TEST(Catalogue, GameFilesHoldEveryCategory) {
       EXPECT_EQ(it.index, static_cast<int32_t>(p));
       EXPECT_TRUE(it.itemObject) << it.assetName;
       EXPECT_EQ(it.rent > 0, e.rentable) << it.assetName;
-      if (p > 0) EXPECT_GT(it.price, c.items[p - 1].price) << it.assetName << " dearer than the one before";
+      if (p > 0) {
+        EXPECT_GT(it.price, c.items[p - 1].price) << it.assetName << " dearer than the one before";
+      }
     }
   }
   const Catalogue& pc = Catalogues::Get("pc");
