@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/UIKit.h"
+#include "core/UIKit.h"
 #include "trading/chart/Window_Graph.h"
 #include "trading/cues/Click3DButton.h"
 #include "trading/cues/ClickScript.h"

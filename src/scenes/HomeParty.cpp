@@ -12,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
-#include "scenes/UIKit.h"
+#include "core/UIKit.h"
 #include "wealth/catalog/Catalogues.h"
 #include "wealth/home/BoatPartyManager.h"
 #include "wealth/home/PartyMusic.h"

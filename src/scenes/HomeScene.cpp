@@ -25,7 +25,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/HomeParty.h"
 #include "scenes/SceneBuilders.h"
-#include "scenes/UIKit.h"
+#include "core/UIKit.h"
 #include "scenes/WealthUI.h"
 #include "wealth/catalog/Catalogues.h"
 #include "wealth/catalog/ItemModels.h"

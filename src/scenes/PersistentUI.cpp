@@ -10,7 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UIBuilder.h"
-#include "scenes/UIKit.h"
+#include "core/UIKit.h"
 #include "scenes/WealthUI.h"
 #include "wealth/effects/MoneyCollectScript.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIBuilder.h"
-#include "scenes/UIKit.h"
+#include "core/UIKit.h"
 #include "wealth/dashboard/DashboardManager.h"
 #include "wealth/dashboard/StatItem.h"
 #include "wealth/gifts/SpinTheWheel.h"

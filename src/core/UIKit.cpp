@@ -1,4 +1,4 @@
-#include "scenes/UIKit.h"
+#include "core/UIKit.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The game's standard widgets, shared by the scene builders: round and wide raised buttons,
-// video buttons, modal windows.
+// The game's standard widgets, shared by the scene builders and the bonus games: round and wide
+// raised buttons, video buttons, modal windows.
 #include <functional>
 #include <string>
 
