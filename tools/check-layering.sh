@@ -19,11 +19,18 @@ while IFS= read -r line; do report "SDL/GL outside an engine backend: $line"; do
 while IFS= read -r line; do report "game name inside engine/: $line"; done < <(
   grep -rniE 'ticker|tycoon' engine)
 
+# bonus/shell is what every bonus game shares; a game may include it and itself only, and the
+# shell includes no game.
 if [ -d bonus ]; then
   for dir in bonus/*/; do
     game=$(basename "$dir")
+    if [ "$game" = shell ]; then
+      while IFS= read -r line; do report "bonus/shell includes a bonus game: $line"; done < <(
+        grep -rnE '#include\s*"bonus/[^"/]+/' "$dir" | grep -v '"bonus/shell/')
+      continue
+    fi
     while IFS= read -r line; do report "bonus/$game includes another bonus game: $line"; done < <(
-      grep -rnE '#include\s*"bonus/[^"/]+/' "$dir" | grep -v "\"bonus/$game/")
+      grep -rnE '#include\s*"bonus/[^"/]+/' "$dir" | grep -vE "\"bonus/($game|shell)/")
   done
 fi
 

@@ -118,8 +118,14 @@ bool AdManager::GrantReward(const std::string& placement) {
   } else if (is(R::AllIn)) {
     if (!TradeLevel::current) return false;
     TradeLevel::current->AllInAdResult(true);
+  } else if (is(R::RepeatMini)) {
+    um->RepeatMiniGameReward();
+  } else if (is(R::SkipBonusLevel)) {
+    um->SkipBonusLevel();
+  } else if (is(R::BonusTriple)) {
+    um->GetBonus3xReward();
   } else {
-    // The mining and bonus rewards arrive with those parts of the game.
+    // The mining rewards arrive with that part of the game.
     return false;
   }
   return true;

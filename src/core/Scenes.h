@@ -47,6 +47,12 @@ inline constexpr std::array<Scenes, 10> kBonusRotation = {
     Scenes::UntangleGraph,        Scenes::SortMoney,         Scenes::GraphRace,   Scenes::RotateGraph,
     Scenes::SafeCrack,            Scenes::FakeMoney};
 
+inline constexpr bool IsBonusScene(Scenes s) {
+  for (Scenes b : kBonusRotation)
+    if (b == s) return true;
+  return false;
+}
+
 enum class MenuSelect : int { start = 0, gameplay = 1, endWin = 2, endLose = 3 };
 
 }  // namespace tt

@@ -237,6 +237,30 @@ class UIManager : public eng::Component {
   void RegisterNewPurchases(int index);
   const std::vector<bool>& GetNewPurchases() const { return newPurchasesList; }
 
+  // --- bonus levels (UIManagerBonus.cpp) ---
+  // Told the tripled reward when the count-up ends (one pending slot, cleared on every load).
+  using BonusRewarded = std::function<void(int64_t money)>;
+  eng::Text* bonusRewardText = nullptr;  // the end menu's reward, while a triple counts up
+  bool bonusTripleCounting = false;      // the 1 s count-up of a watched triple is running
+  bool bonusSettled = false;  // the bonus game is being paid or left: no repeat, skip or triple
+  void ToggleRepeatBonusLevelButton(bool state);
+  void SetBonusEarnings(int64_t amount) { bonusEarnings = amount; }
+  void CollectMoneyEffectBonusLevel();
+  void BonusAddMoney();
+  void SetBonusRewardText(int64_t bonusRewardMoney, eng::Text* moneyText);
+  void GetBonus3xReward();
+  void Bonus3xReward();
+  void BonusRewardComplete();
+  // The repeat button's press: the RepeatMini video.
+  void WatchRepeatMini();
+  void RepeatMiniGameReward();
+  void SkipBonusLevel();
+  // The one listener of the triple's end; a second call replaces the first. Clear with the
+  // same owner (a later owner's slot is left alone).
+  void SetOnRewardComplete(const void* owner, BonusRewarded fn);
+  void ClearOnRewardComplete(const void* owner);
+  bool HasRewardCompleteListener() const { return static_cast<bool>(onRewardComplete_); }
+
   // --- rewarded videos and events ---
   void ShowRewarded(RewardedAds type);
   void SendProgressionEvent(bool success);
@@ -254,7 +278,11 @@ class UIManager : public eng::Component {
   void LoadScene();
   eng::Routine LaunchReviewAtLevel3();
   void CloseWelcome(double multiplier);
+  // Reports a bonus level completed and goes on to the next level, paying nothing.
+  void LeaveBonusLevelUnpaid();
   bool duplicate_ = false;
+  BonusRewarded onRewardComplete_;
+  const void* onRewardCompleteOwner_ = nullptr;
 };
 
 }  // namespace tt

@@ -132,6 +132,17 @@ void UIManager::OnSceneLoaded(int buildIndex) {
   tradeStarted = false;
   currentScene = static_cast<Scenes>(buildIndex);
   LoadPersistentState();
+  // Whatever a bonus game left waiting (a triple's listener, its count-up, the repeat offer)
+  // ends with its scene.
+  onRewardComplete_ = nullptr;
+  onRewardCompleteOwner_ = nullptr;
+  bonusRewardText = nullptr;
+  bonusTripleCounting = false;
+  bonusSettled = false;
+  ToggleRepeatBonusLevelButton(false);
+  // The bonus payout's latch counts per bonus game: free money taken at the desk before it
+  // must not swallow the game's reward.
+  if (IsBonusScene(currentScene)) moneyCollected = false;
   if (currentScene == Scenes::Gameplay) SetupGameplayScene();
   FadeIn();
 }
@@ -238,11 +249,15 @@ Scenes UIManager::BonusSceneFor(int32_t lvl) const {
 void UIManager::PlayGame() {
   if (weekDay == 6 || popUpOn) return;
   const bool bonus = level >= 10 && level % 5 == 0;
-  // Until a level's scene or controller is part of the build, play leaves the menu as it is
-  // instead of hiding it over nothing.
+  // A bonus game that is not part of this build yet is passed over like a skip: the player
+  // goes on to the next day with nothing paid instead of being stuck.
   if (bonus && !world().HasScene(static_cast<int>(BonusSceneFor(level)))) {
-    eng::Log::Warn("bonus level {} needs {}, which is not part of this build", level,
+    eng::Log::Info("bonus level {} skipped: {} is not part of this build yet", level,
                    SceneName(BonusSceneFor(level)));
+    tradeStarted = true;
+    Services::analytics().ProgressionEvent(IAnalytics::Progression::Start, "Level" + std::to_string(level),
+                                           std::nullopt);
+    LeaveBonusLevelUnpaid();
     return;
   }
   if (!bonus && !TradeLevel::current) {

@@ -44,6 +44,7 @@ void SetupGame(eng::App& app) {
     auto* b = bot->AddComponent<AutoplayBot>();
     b->levels = g_autoplayLevels;
     b->quit = [&app] { app.Quit(); };
+    b->fail = [&app] { app.Quit(2); };
   }
   w.LoadScene(static_cast<int>(Scenes::None));
 }

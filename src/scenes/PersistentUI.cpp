@@ -378,6 +378,11 @@ CoreWidgets BuildPersistentLayout(GameObject* canvasRoot, int shape, UIManager* 
   BuildSettings(r, um, w);
   BuildRating(r, um, w);
   BuildMoneyEffect(r, w);
+  // A bonus game's end menu offers it again for a video, in the corner away from Continue.
+  w.repeatBonusLevel = VideoButton(r, "repeatBonusLevel", Place::At(ui::kTopRight, {-36, -m.top}, {380, 130}),
+                                   Phrase("Replay", "REPLAY"), theme::kSecondary, [um] { um->WatchRepeatMini(); })
+                           ->gameObject();
+  w.repeatBonusLevel->SetActive(false);
 
   // Above everything: the click blocker until the publisher is ready, and the fader.
   Image* blocker = ui::MakePanel(r, "clickBlocker", Place::Fill(), Color::Clear());

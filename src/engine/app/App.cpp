@@ -307,6 +307,7 @@ int App::Run(int argc, char** argv, double mainStartMs) {
     if (opt_.seconds > 0 && world_->time.time >= opt_.seconds) quit_ = true;
   }
 
+  if (exitCode == 0) exitCode = quitCode_;
   if (script && exitCode == 0 && script->status() == ScriptRunner::Status::Running) {
     std::fprintf(stderr, "script line %d: the run ended before the script did\n", script->currentLine());
     exitCode = 1;

@@ -59,8 +59,11 @@ class App {
   const AppOptions& options() const { return opt_; }
   const std::string& dataDir() const { return dataDir_; }
   bool headless() const { return opt_.headless; }
-  // Ends the loop after the current frame.
-  void Quit() { quit_ = true; }
+  // Ends the loop after the current frame; a non-zero code becomes the run's exit code.
+  void Quit(int exitCode = 0) {
+    quit_ = true;
+    if (exitCode != 0) quitCode_ = exitCode;
+  }
   // Pixels of the surface the game is drawn on (the virtual one when headless).
   int viewWidth() const { return viewW_; }
   int viewHeight() const { return viewH_; }
@@ -96,6 +99,7 @@ class App {
   UISystem* ui_ = nullptr;
   int viewW_ = 540, viewH_ = 960;
   bool quit_ = false;
+  int quitCode_ = 0;
   bool background_ = false;
   bool rendered_ = false;  // a frame has been drawn since the GL state was (re)made
 };

@@ -91,6 +91,8 @@ void Input::Down(World& w, const PlatformEvent& e) {
   pos_ = ev.position;
   UISystem* ui = w.GetSystem<UISystem>();
   uiHasPress_ = ui && ui->PointerDown(ev.position, e.pointerId);
+  pressOnUI_ = uiHasPress_;
+  frameDelta_ = Vec2(0.f);  // a new press is not a movement
   pressObj_ = ObjectRef();
   pressCanvas_ = ObjectRef();
   if (uiHasPress_) return;
@@ -99,7 +101,7 @@ void Input::Down(World& w, const PlatformEvent& e) {
   if (Canvas* c = ui ? CanvasUnder(w, ev.position, cp) : nullptr) {
     if (ui->WorldCanvasPointerDown(c, cp, e.pointerId)) {
       pressCanvas_ = ObjectRef(c->gameObject());
-      uiHasPress_ = true;
+      uiHasPress_ = pressOnUI_ = true;
       return;
     }
   }
@@ -159,9 +161,13 @@ void Input::Up(World& w, const PlatformEvent& e) {
 
 void Input::EarlyUpdate(World& w) {
   pressed_ = released_ = false;
+  frameDelta_ = Vec2(0.f);
+  if (UISystem* ui = w.GetSystem<UISystem>(); ui && ui->screenScale() > 0) designScale_ = ui->screenScale();
   auto events = std::move(queue_);
   queue_.clear();
   for (auto& e : events) {
+    if (e.type == PlatformEvent::PointerMove && (activePointer_ < 0 || e.pointerId == activePointer_))
+      frameDelta_ += Vec2(e.x, e.y) - pos_;
     switch (e.type) {
       case PlatformEvent::PointerDown: Down(w, e); break;
       case PlatformEvent::PointerMove: Move(w, e); break;

@@ -30,6 +30,15 @@ class Input : public System {
   Vec2 position() const { return pos_; }
   // Object a press on the 3D world went down on (null when the UI took it or it hit nothing).
   GameObject* pressedObject() const { return pressObj_.get(); }
+  // The latest press went down on a widget (a screen or world canvas took it).
+  bool pressOnUI() const { return pressOnUI_; }
+  // A press this frame that no widget took: a press on the game itself ("tap anywhere").
+  bool pressedOnGame() const { return pressed_ && !pressOnUI_; }
+  // The pointer in screen design units (pixels / the screen canvas scale, origin top-left,
+  // y down), and how far it moved this frame in them: the same drag gives the same numbers on
+  // every screen size.
+  Vec2 designPosition() const { return pos_ / designScale_; }
+  Vec2 designDelta() const { return frameDelta_ / designScale_; }
 
   void EarlyUpdate(World& w) override;
   void OnSceneUnloaded(World&) override;
@@ -52,6 +61,9 @@ class Input : public System {
   int activePointer_ = -1;  // the one pointer we follow; other fingers are ignored
   bool activeTouch_ = false;
   bool uiHasPress_ = false;
+  bool pressOnUI_ = false;
+  float designScale_ = 1;
+  Vec2 frameDelta_{0.f};
   ObjectRef pressObj_, hoverObj_;
   ObjectRef pressCanvas_;  // the world canvas that took the press
 };

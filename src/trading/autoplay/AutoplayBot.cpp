@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bonus/shell/BonusController.h"
 #include "core/AdManager.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
@@ -43,10 +44,10 @@ void AutoplayBot::Up() {
 }
 
 bool AutoplayBot::TapWidget(const std::string& name) {
-  auto* ui = world().GetSystem<eng::UISystem>();
-  eng::WidgetInfo info;
-  if (!ui || !ui->FindWidget(name, info) || !info.visible || !info.projected) return false;
-  Down(ui->DesignToPixels(eng::Vec2(info.x + info.w * 0.5f, info.y + info.h * 0.5f)));
+  eng::Vec2 px;
+  if (!WidgetCenter(name, px)) return false;
+  if (hold_ != Hold::None) Up();
+  Down(px);
   hold_ = Hold::Tap;
   cooldown_ = kTapGap;
   return true;
@@ -72,7 +73,15 @@ bool AutoplayBot::PlayGiftWindow(bool watch) {
   return true;  // nothing else to tap while the window is up
 }
 
-bool AutoplayBot::TapObject(const std::string& name) {
+bool AutoplayBot::WidgetCenter(const std::string& name, eng::Vec2& px) {
+  auto* ui = world().GetSystem<eng::UISystem>();
+  eng::WidgetInfo info;
+  if (!ui || !ui->FindWidget(name, info) || !info.visible || !info.projected) return false;
+  px = ui->DesignToPixels(eng::Vec2(info.x + info.w * 0.5f, info.y + info.h * 0.5f));
+  return true;
+}
+
+bool AutoplayBot::ObjectOnScreen(const std::string& name, eng::Vec2& px) {
   eng::GameObject* g = world().Find(name, false);
   eng::Camera* cam = eng::Camera::main();
   auto* input = world().GetSystem<eng::Input>();
@@ -80,10 +89,37 @@ bool AutoplayBot::TapObject(const std::string& name) {
   const eng::Vec3 p =
       cam->WorldToScreenPoint(g->transform.position(), input->viewportW(), input->viewportH());
   if (p.z <= 0) return false;
-  Down(eng::Vec2(p.x, p.y));
+  px = eng::Vec2(p.x, p.y);
+  return true;
+}
+
+bool AutoplayBot::TapObject(const std::string& name) {
+  eng::Vec2 px;
+  if (!ObjectOnScreen(name, px)) return false;
+  Down(px);
   hold_ = Hold::Tap;
   cooldown_ = kTapGap;
   return true;
+}
+
+void AutoplayBot::Press(eng::Vec2 px) {
+  if (hold_ != Hold::None) Up();
+  Down(px);
+  hold_ = Hold::Strategy;
+}
+
+void AutoplayBot::MoveTo(eng::Vec2 px) {
+  Feed(eng::PlatformEvent::PointerMove, px);
+  fingerAt_ = px;
+}
+
+void AutoplayBot::Release() {
+  if (hold_ != Hold::None) Up();
+}
+
+eng::Vec2 AutoplayBot::ScreenSize() const {
+  auto* input = world().GetSystem<eng::Input>();
+  return input ? eng::Vec2(input->viewportW(), input->viewportH()) : eng::Vec2(540, 960);
 }
 
 void AutoplayBot::Report(bool won) {
@@ -128,8 +164,13 @@ void AutoplayBot::Update() {
     else if (um->menuSelect == MenuSelect::start && decided >= levels && quit)
       quit();
   }
+  if (CheckStuck()) return;
   // A video plays itself out; nothing to tap meanwhile.
   if (AdManager::instance && AdManager::instance->IsShowing()) return;
+  if (IsBonusScene(um->currentScene)) {
+    if (cooldown_ <= 0 || hold_ == Hold::Strategy) PlayBonus();
+    return;
+  }
   if (cooldown_ > 0 || hold_ == Hold::Card) {
     if (hold_ == Hold::Card) {
       auto* atm = GameManager::instance ? GameManager::instance->exchangeScript : nullptr;
@@ -229,6 +270,85 @@ void AutoplayBot::Trade() {
   }
   const int64_t missing = um->targetProfit - um->totalProfit;
   if ((c - boughtAt_ >= missing || (turnedDown && c > boughtAt_)) && TapObject("SellButton")) prices_.clear();
+}
+
+}  // namespace tt
+
+namespace tt {
+
+void AutoplayBot::PlayBonus() {
+  UIManager* um = UIManager::instance;
+  BonusController* c = BonusController::current;
+  if (!c) return;
+  if (c->IsDecided()) {
+    if (hold_ == Hold::Strategy) Up();
+    if (!bonusResult_) {
+      bonusResult_ = c->Won() ? "won" : "lost";
+      bonusLevel_ = um->level;
+      bonusScene_ = std::string(SceneName(um->currentScene));
+    }
+    bonusReward_ = c->rewardMoney;  // the tripled amount once a triple has counted up
+    if (c->moneyAdded || um->bonusTripleCounting || !WidgetVisible("BonusContinue")) return;
+    // Now and then the triple video, as on the trade levels.
+    const bool video = AdManager::instance && AdManager::instance->CheckReadiness();
+    if (video && decided % 3 == 0 && c->rewardMoney > 0 && TapWidget("button3x")) return;
+    TapWidget("BonusContinue");
+    return;
+  }
+  if (!c->IsPlaying()) {
+    TapWidget("startButton");
+    return;
+  }
+  if (BonusStrategy::current) BonusStrategy::current->Play(*this);
+}
+
+void AutoplayBot::ReportBonus(const char* result) {
+  UIManager* um = UIManager::instance;
+  eng::Log::Info("autoplay: bonus level {} ({}) {}", bonusLevel_, bonusScene_, result);
+  std::printf("AUTOPLAY level=%d result=%s bonus=%s reward=$%lld money=$%lld\n", bonusLevel_, result,
+              bonusScene_.c_str(), static_cast<long long>(bonusReward_), static_cast<long long>(um->longMoney));
+  std::fflush(stdout);
+  ++decided;
+  bonusResult_ = nullptr;
+  bonusReward_ = 0;
+  menuSeen_ = -1;  // the next start menu is looked at afresh (to quit after the last level)
+}
+
+bool AutoplayBot::CheckStuck() {
+  UIManager* um = UIManager::instance;
+  const double now = world().time.time;
+  if (um->level != lastLevel_) {
+    const int left = lastLevel_;
+    lastLevel_ = um->level;
+    lastProgress_ = now;
+    // A bonus level was left: played to its end, skipped for a video or passed over.
+    if (left >= 10 && left % 5 == 0 && um->level == left + 1) {
+      if (!bonusResult_) {
+        bonusLevel_ = left;
+        bonusScene_ = std::string(SceneName(um->BonusSceneFor(left)));
+        bonusReward_ = 0;
+        ReportBonus("skipped");
+      } else {
+        ReportBonus(bonusResult_);
+      }
+    }
+    return false;
+  }
+  if (decided != lastDecided_) {  // a lost level counts as progress too
+    lastDecided_ = decided;
+    lastProgress_ = now;
+  }
+  if (now - lastProgress_ < kStuckAfter) return false;
+  std::printf("AUTOPLAY stuck: level=%d scene=%s menu=%d: no level completed in %.0f s of game time\n",
+              um->level, std::string(SceneName(um->currentScene)).c_str(), static_cast<int>(um->menuSelect),
+              kStuckAfter);
+  std::fflush(stdout);
+  lastProgress_ = now;  // say it once
+  if (fail)
+    fail();
+  else if (quit)
+    quit();
+  return true;
 }
 
 }  // namespace tt

@@ -1,5 +1,6 @@
 #include "wealth/characters/CharacterAnimations.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -125,6 +126,30 @@ void Lose(Rig& r, float t, float w) {
   r.Turn(kForeR, Vec3(132 * hands, 0, 0), w);
 }
 
+// Forearms forward over a keyboard at waist height, the hands striking in turn, the head nodding
+// along to the screen.
+void Typing(Rig& r, float t, float w) {
+  const float p = kTau * t / CharacterAnimations::kTypingLength;
+  const float left = std::max(0.f, std::sin(2 * p)), right = std::max(0.f, -std::sin(2 * p));
+  r.Turn(kSpine, Vec3(-6, 0, 0), w);
+  r.Turn(kHead, Vec3(-8 + 2 * std::sin(p), 3 * std::sin(0.5f * p), 0), w);
+  r.Arms(Vec3(30, 0, 8), Vec3(30, 0, 8), w);
+  r.Turn(kForeL, Vec3(58 + 14 * left, 0, 0), w);
+  r.Turn(kForeR, Vec3(58 + 14 * right, 0, 0), w);
+}
+
+// Leaning in, both fists raised and shaking, the head jutting forward.
+void Angry(Rig& r, float t, float w) {
+  const float p = kTau * t / CharacterAnimations::kAngryLength;
+  const float shake = std::sin(4 * p);
+  r.Turn(kSpine, Vec3(-10, 0, 2 * shake), w);
+  r.Turn(kHead, Vec3(-10, 4 * std::sin(p), 0), w);
+  r.Arms(Vec3(70, 0, 30 + 6 * shake), Vec3(70, 0, 30 - 6 * shake), w);
+  r.Turn(kForeL, Vec3(95 + 10 * shake, 0, 0), w);
+  r.Turn(kForeR, Vec3(95 - 10 * shake, 0, 0), w);
+  r.Move(kBody, Vec3(0, 0.01f * std::abs(shake), 0), w);
+}
+
 Animator::Clip ClipOf(std::shared_ptr<Rig> rig, void (*fn)(Rig&, float, float)) {
   return [rig = std::move(rig), fn](GameObject&, float t, float w) { fn(*rig, t, w); };
 }
@@ -145,7 +170,9 @@ Animator* CharacterAnimations::Attach(GameObject& root) {
   anim->AddState("Excited", ClipOf(rig, Excited), false, kExcitedLength);
   anim->AddState("Dance", ClipOf(rig, Dance), true, kDanceLength);
   anim->AddState("Lose", ClipOf(rig, Lose), false, kLoseLength);
-  for (const char* state : {"Idle", "Excited", "Dance", "Lose"})
+  anim->AddState("Typing", ClipOf(rig, Typing), true, kTypingLength);
+  anim->AddState("Angry", ClipOf(rig, Angry), true, kAngryLength);
+  for (const char* state : {"Idle", "Excited", "Dance", "Lose", "Typing", "Angry"})
     anim->AddAnyStateTransition(state).When(Animator::Trigger(state)).Fade(0.2f);
   anim->AddTransition("Excited", "Idle").AtExitTime(1.f).Fade(0.3f);
 

@@ -13,6 +13,8 @@ class CharacterAnimations {
   static constexpr float kExcitedLength = 1.5f;  // jump with the arms up, then back to "Idle"
   static constexpr float kDanceLength = 0.96f;   // two beats of hips and arms, looping
   static constexpr float kLoseLength = 1.2f;     // slump with the hands on the head, then held
+  static constexpr float kTypingLength = 0.5f;   // both hands on the keys, four strokes, looping
+  static constexpr float kAngryLength = 0.8f;    // leaning in, fists shaking, looping
 
   // Adds the Animator to a figure root built by CharacterFigure, with its rest pose taken from
   // the joints as they stand now. Joints that are missing are simply not animated.

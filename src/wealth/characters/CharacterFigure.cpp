@@ -295,8 +295,13 @@ class FigureMaker {
 
 GameObject* CharacterFigure::Build(eng::World& world, int catalogueIndex, GameObject* parent) {
   const int index = Look::Clamp(catalogueIndex);
-  GameObject* root = world.Create("Character" + std::to_string(index), parent);
-  FigureMaker(world, Look::For(index)).Make(root);
+  return Build(world, Look::For(index), "Character" + std::to_string(index), parent);
+}
+
+GameObject* CharacterFigure::Build(eng::World& world, const CharacterLook& look, const std::string& name,
+                                   GameObject* parent) {
+  GameObject* root = world.Create(name, parent);
+  FigureMaker(world, look).Make(root);
   CharacterAnimations::Attach(*root);
   return root;
 }

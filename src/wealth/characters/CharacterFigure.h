@@ -12,6 +12,8 @@
 //     Hips                 the pelvis; its child Spine carries the torso
 //       Spine / Head       the head turns about the neck
 //       Spine / ArmL, ArmR shoulders; ForearmL, ForearmR are the elbows, HandL, HandR the hands
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/scene3d/Animator.h"
@@ -23,9 +25,13 @@ class CharacterFigure {
   // Builds the figure of a catalogue position: 0 the woman, 1 the man, 2 .. 10 variants.
   // Positions outside the catalogue are clamped (with a log line). The root carries an Animator
   // with the states "Idle" (default, looping), "Excited" (a 1.5 s jump that returns to "Idle"),
-  // "Dance" (looping) and "Lose" (slumps and holds); the triggers "Idle", "Excited", "Dance" and
-  // "Lose" switch to the state of that name from any state.
+  // "Dance" (looping), "Lose" (slumps and holds), "Typing" (hands on a keyboard, looping; its
+  // pace follows the animator's speed) and "Angry" (fists shaken, looping); the triggers of the
+  // same names switch to the state of that name from any state.
   static eng::GameObject* Build(eng::World& world, int catalogueIndex, eng::GameObject* parent = nullptr);
+  // A figure of any look (a guard in uniform, say) under a root of the given name.
+  static eng::GameObject* Build(eng::World& world, const struct CharacterLook& look, const std::string& name,
+                                eng::GameObject* parent = nullptr);
 
   // The animator of a figure root, or null for anything else.
   static eng::Animator* AnimatorOf(eng::GameObject* root);

@@ -164,3 +164,68 @@ TEST_F(InputFixture, DestroyingTheTargetInItsOwnDownCallbackIsSafe) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "left up"), 0);
   EXPECT_EQ(input->pressedObject(), nullptr);
 }
+
+// "Tap anywhere" games count only presses that no widget took: a press on a button (screen or
+// world canvas) is not a game move, a press on a collider or on nothing is.
+TEST_F(InputFixture, TellsAPressAWidgetTookFromAPressOnTheGame) {
+  Canvas* screen = ui::MakeWorldCanvas(w, "screen", {400, 200}, 1, {2, 1});
+  screen->transform().localPosition = {0, -2, -2};
+  ui::MakeButton(screen->gameObject(), "screenBtn", ui::Place::Fill(), "X", {}, [] {});
+  struct Case {
+    const char* what;
+    Vec2 px;
+    bool onGame;
+  } cases[] = {
+      {"screen button", {kW / 2.f, 100}, false},
+      {"world canvas button", Px({0, -2, -2}), false},
+      {"collider", Px({-2, 0, 0}), true},
+      {"nothing", Px({0, 2.5f, 0}), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Send(PlatformEvent::PointerDown, c.px);
+    Frame();
+    EXPECT_TRUE(input->pressedThisFrame());
+    EXPECT_EQ(input->pressedOnGame(), c.onGame);
+    EXPECT_EQ(input->pressOnUI(), !c.onGame);
+    Send(PlatformEvent::PointerUp, c.px);
+    Frame();
+    EXPECT_FALSE(input->pressedOnGame());  // only in the frame of the press
+  }
+}
+
+// The same drag on a small and a large screen of one shape moves the same number of design
+// units, frame by frame, and a new press is no movement.
+TEST(InputDesignUnits, ADragMovesTheSameDesignUnitsOnEveryScreenSize) {
+  Log::SetQuiet(true);
+  for (Vec2 size : {Vec2(540, 960), Vec2(1080, 1920), Vec2(720, 1280)}) {
+    SCOPED_TRACE(size.x);
+    World w;
+    Input* input = w.AddSystem<Input>();
+    UISystem* ui = w.AddSystem<UISystem>();
+    input->SetViewport(int(size.x), int(size.y));
+    ui->SetViewport(int(size.x), int(size.y));
+    const float s = size.x / 1080.f;  // pixels per design unit at this size
+    auto send = [&](PlatformEvent::Type t, Vec2 design) {
+      PlatformEvent e;
+      e.type = t;
+      e.x = design.x * s;
+      e.y = design.y * s;
+      e.pointerId = 1;
+      e.touch = true;
+      input->Feed(e);
+    };
+    send(PlatformEvent::PointerDown, {200, 900});
+    w.Step(1.0 / 60);
+    EXPECT_EQ(input->designDelta(), Vec2(0.f));
+    EXPECT_NEAR(input->designPosition().x, 200, 1e-3);
+    send(PlatformEvent::PointerMove, {260, 900});
+    send(PlatformEvent::PointerMove, {300, 880});
+    w.Step(1.0 / 60);
+    EXPECT_NEAR(input->designDelta().x, 100, 1e-3);
+    EXPECT_NEAR(input->designDelta().y, -20, 1e-3);
+    EXPECT_NEAR(input->designPosition().x, 300, 1e-3);
+    w.Step(1.0 / 60);
+    EXPECT_EQ(input->designDelta(), Vec2(0.f));  // a finger at rest
+  }
+}

@@ -1,0 +1,7 @@
+#include "bonus/shell/BonusBot.h"
+
+namespace tt {
+
+BonusStrategy* BonusStrategy::current = nullptr;
+
+}  // namespace tt
