@@ -242,6 +242,7 @@ class UIManager : public eng::Component {
   using BonusRewarded = std::function<void(int64_t money)>;
   eng::Text* bonusRewardText = nullptr;  // the end menu's reward, while a triple counts up
   bool bonusTripleCounting = false;      // the 1 s count-up of a watched triple is running
+  bool bonusDecided = false;  // the bonus game has ended: no skip
   bool bonusSettled = false;  // the bonus game is being paid or left: no repeat, skip or triple
   void ToggleRepeatBonusLevelButton(bool state);
   void SetBonusEarnings(int64_t amount) { bonusEarnings = amount; }

@@ -92,7 +92,8 @@ void UIManager::LeaveBonusLevelUnpaid() {
 }
 
 void UIManager::SkipBonusLevel() {
-  if (!bonusScenePlaying || bonusSettled || !IsBonusScene(currentScene)) return;
+  // A decided game leaves through its end menu (a won one must be paid).
+  if (!bonusScenePlaying || bonusSettled || bonusDecided || !IsBonusScene(currentScene)) return;
   bonusSettled = true;
   LeaveBonusLevelUnpaid();
 }

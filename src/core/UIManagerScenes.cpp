@@ -138,7 +138,7 @@ void UIManager::OnSceneLoaded(int buildIndex) {
   onRewardCompleteOwner_ = nullptr;
   bonusRewardText = nullptr;
   bonusTripleCounting = false;
-  bonusSettled = false;
+  bonusSettled = bonusDecided = false;
   ToggleRepeatBonusLevelButton(false);
   // The bonus payout's latch counts per bonus game: free money taken at the desk before it
   // must not swallow the game's reward.

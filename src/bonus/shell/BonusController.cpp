@@ -81,7 +81,10 @@ bool BonusController::EndLevel(bool success) {
   phase_ = Phase::Decided;
   won_ = success;
   UIManager* um = UIManager::instance;
-  if (um) um->ToggleRepeatBonusLevelButton(true);
+  if (um) {
+    um->bonusDecided = true;
+    um->ToggleRepeatBonusLevelButton(true);
+  }
   Show(tutorialObject, false);
   Show(skipLevelButton, false);
   CancelInvoke("ActivateSkipButton");
