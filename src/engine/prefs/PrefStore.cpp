@@ -143,6 +143,7 @@ bool PrefStore::OpenInMemory() {
 }
 
 void PrefStore::Close() {
+  batch_ = 0;  // a batch still open is written rather than lost
   if (fileBacked_ && HasUnsavedChanges()) Flush();
   CloseConnection();
   cache_.clear();
@@ -345,8 +346,15 @@ bool PrefStore::WriteKey(const std::string& key) {
   return rc == SQLITE_OK;
 }
 
+bool PrefStore::Commit() {
+  if (batch_ == 0) return Flush();
+  if (--batch_ > 0) return true;
+  return Flush();
+}
+
 bool PrefStore::Flush() {
   if (!fileBacked_ && !inMemory_) return false;
+  if (batch_ > 0) return true;  // written together at the outermost Commit
   std::string why;
   if (!EnsureConnection(&why)) {
     ReportWriteFailure(why);

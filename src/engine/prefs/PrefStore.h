@@ -67,6 +67,14 @@ class PrefStore {
   bool DeleteKey(std::string_view key);
   bool DeleteAll();
 
+  // Several changes as one: between Begin and the matching Commit, Set*/Delete* change the
+  // cache at once but reach the disk together, in one transaction, at the outermost Commit
+  // (nested pairs fold into the outer one). A crash before it loses all of them, never some.
+  // Commit returns what the write returned (true while still nested).
+  void Begin() { ++batch_; }
+  bool Commit();
+  bool InBatch() const { return batch_ > 0; }
+
   // Retries unsaved changes, then checkpoints the WAL into the main file. Cheap when nothing
   // changed since the last call, so it is safe to call often (e.g. on app background).
   bool Save();
@@ -112,6 +120,19 @@ class PrefStore {
   bool failing_ = false;      // in a failure streak (logged once)
   bool checkpointDue_ = false;
   bool backupPending_ = false;  // verified at Open, copy not made yet
+  int batch_ = 0;               // depth of Begin/Commit pairs
+};
+
+// Begin on construction, Commit on destruction: one scope's changes as one write.
+class PrefBatch {
+ public:
+  explicit PrefBatch(PrefStore& store) : store_(store) { store_.Begin(); }
+  ~PrefBatch() { store_.Commit(); }
+  PrefBatch(const PrefBatch&) = delete;
+  PrefBatch& operator=(const PrefBatch&) = delete;
+
+ private:
+  PrefStore& store_;
 };
 
 }  // namespace eng
