@@ -84,11 +84,20 @@ void UIManager::ConvertOldCharString() {
 
 void UIManager::SaveGameInfo() {
   eng::PrefStore& p = Prefs();
+  eng::PrefBatch batch(p);  // level, money and weekday always land together
   p.SetInt("level", level);
   p.SetString("longmoney", SaveCodec::FormatMoney(longMoney));
   p.SetString("btcAmount", SaveCodec::FormatBitcoin(myBTC));
   p.SetInt("weekday", weekDay);
   p.Save();
+}
+
+void UIManager::SaveWonLevel() {
+  // The payout is shown and added after Continue, but saved with the next level at once: a
+  // game closed on the result window has been paid, as it has moved on.
+  eng::PrefBatch batch(Prefs());
+  SaveGameInfo();
+  Prefs().SetString("longmoney", SaveCodec::FormatMoney(SaveCodec::SaturatingAdd(longMoney, teProfit)));
 }
 
 // --- money and bitcoin ---

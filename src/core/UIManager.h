@@ -77,7 +77,10 @@ class UIManager : public eng::Component {
   void SpendMoney(int64_t amount);
   void SpendBitcoin(double amount);
   void SetBtcAmount(double amount);
+  // Level, money, bitcoin and weekday, as one write.
   void SaveGameInfo();
+  // A won level: the next level and weekday with the base payout already in the money.
+  void SaveWonLevel();
   void SetMoneyText();
   void ShowMoneyBar();
   void ToggleBtcBar(bool state);
@@ -225,6 +228,7 @@ class UIManager : public eng::Component {
   void CountRentMoneyUp();
   void FinishIncreasedRentCollection();
   void CloseRentWindowDelayed();
+  void PayRent(int64_t rent);
   void OpenInvestMenu();
   void CloseInvestMenu();
   // The rent x 1.3 in single precision, cut toward zero (10,000 -> 13,000; 12,345 -> 16,048).

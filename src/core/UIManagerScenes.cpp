@@ -212,9 +212,9 @@ void UIManager::UpdateMenu(MenuSelect m) {
       if (ui.levelText) Show(ui.levelText->gameObject(), true);
       LogAchieveLevelEvent(level);
       level += 1;
-      SaveGameInfo();
-      eng::Log::Info("Level Increased");
       weekDay = weekDay % 6 + 1;
+      SaveWonLevel();
+      eng::Log::Info("Level Increased");
       break;
     case MenuSelect::endLose:
       ResultWindow(false);

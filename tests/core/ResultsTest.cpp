@@ -159,6 +159,13 @@ TEST_F(Results, WindowAndPayoutFollowTheLevelKind) {
     trade.tax = c.tax;
     trade.exchange = c.exchange;
     Decide(c.won, c.target, c.profit, c.balance);
+    // Saved with the window up: the next level and weekday, and the payout before any video,
+    // so a game closed here has moved on and been paid.
+    const int64_t base = c.video ? c.balance : c.paid;
+    EXPECT_EQ(Prefs().GetString("longmoney", ""), SaveCodec::FormatMoney(base));
+    EXPECT_EQ(Prefs().GetInt("level", 0), um->level);
+    EXPECT_EQ(Prefs().GetInt("weekday", 0), um->weekDay);
+    EXPECT_EQ(um->longMoney, 0);  // shown and added after Continue
     EXPECT_EQ(um->ui.taxExchangeHeaderText->text, c.header);
     EXPECT_EQ(um->ui.taxAmount->text, c.shownTax);
     EXPECT_EQ(um->ui.taxAmount->color == eng::Color(1, 0, 0, 1), c.taxRed);

@@ -213,7 +213,8 @@ TEST_F(CoreFixture, WinningAdvancesTheLevelAndTheWeekday) {
   EXPECT_EQ(um->level, 2);
   EXPECT_EQ(store.GetInt("level", 0), 2);
   EXPECT_EQ(um->weekDay, 6);
-  EXPECT_EQ(store.GetInt("weekday", 0), 5) << "the new weekday is written by the next save";
+  // Saved with the level: a game closed now never finds a weekday that lags its level.
+  EXPECT_EQ(store.GetInt("weekday", 0), 6);
   um->IncreaseLevel();
   EXPECT_EQ(um->level, 3);
   EXPECT_EQ(um->weekDay, 1);
