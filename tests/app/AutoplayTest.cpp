@@ -2,7 +2,9 @@
 // level's decision, and the app then quits cleanly.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "tests/app/ProcessUtil.h"
@@ -36,10 +38,34 @@ TEST(Autoplay, PlaysThroughTheWeekendAtHome) {
   EXPECT_LT(weekend, sixth);
 }
 
+// One seed drives every random draw: two runs with it play the same levels to the same money
+// and report the same events (their wall-clock times aside).
+TEST(Autoplay, OneSeedPlaysTheSameGameTwice) {
+  auto run = [](const std::string& name) {
+    const std::string dir = FreshDir(name);
+    const RunResult r = RunGame("--headless --data-dir " + dir + " --seed 7 --autoplay 12 --seconds 600");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    std::string lines;
+    std::istringstream out(r.output);
+    for (std::string l; std::getline(out, l);)
+      if (l.rfind("AUTOPLAY", 0) == 0) lines += l + "\n";
+    std::ifstream events(dir + "/analytics.jsonl");
+    for (std::string l; std::getline(events, l);)
+      lines += std::regex_replace(l, std::regex("\"time\":[0-9.]+,"), "") + "\n";
+    return lines;
+  };
+  const std::string first = run("seed-a"), second = run("seed-b");
+  EXPECT_NE(first.find("AUTOPLAY level=12"), std::string::npos) << first;
+  EXPECT_EQ(first, second);
+}
+
 TEST(Autoplay, RefusesABadLevelCount) {
-  const RunResult r = RunGame("--headless --autoplay many");
-  EXPECT_NE(r.exitCode, 0);
-  EXPECT_NE(r.output.find("--autoplay"), std::string::npos) << r.output;
+  for (const char* count : {"many", "5abc", "3.9", "' 2'", "+2", "0", "-1", "''"}) {
+    SCOPED_TRACE(count);
+    const RunResult r = RunGame(std::string("--headless --autoplay ") + count);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.output.find("--autoplay"), std::string::npos) << r.output;
+  }
 }
 
 }  // namespace tt::test
