@@ -19,6 +19,10 @@ class UIManager : public eng::Component {
  public:
   static UIManager* instance;
   static constexpr const char* _SAVEDTIME = "savedTime";
+  // Far beyond any real game, and far enough below the type limits that level + 1, the chart's
+  // speed-up and net worth (a coin at 12,000 dollars) stay exact.
+  static constexpr int32_t kMaxLevel = 1'000'000'000;
+  static constexpr double kMaxBitcoin = 1e12;
 
   // The rewarded-video placements of the game, in the ad layer's order.
   enum class RewardedAds : int32_t {
