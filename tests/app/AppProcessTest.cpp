@@ -99,7 +99,9 @@ TEST(AppProcess, BenchFramesPrintsTheFigures) {
   std::string dir = FreshDir("bench");
   auto r = RunGame("--offscreen --showcase --bench-frames 30 --data-dir " + dir + "/data");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  for (const char* key : {"BENCH ", "startup_ms=", "cpu_ms_per_frame_median=", "cpu_ms_per_frame_p95=", "peak_rss_kB="})
+  for (const char* key : {"BENCH ", "startup_ms=", "cpu_ms_per_frame_median=", "cpu_ms_per_frame_p95=", "peak_rss_kB=",
+                          "draws_per_frame_median=", "triangles_per_frame_median=", "upload_kB_per_frame_median=",
+                          "cached_frames="})
     EXPECT_NE(r.output.find(key), std::string::npos) << key << "\n" << r.output;
 }
 
@@ -109,4 +111,9 @@ TEST(AppProcess, ARunThatEndsBeforeItsScriptIsAFailure) {
   auto r = RunGame("--headless --showcase --seconds 0.5 --data-dir " + dir + "/data --script " + script);
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_NE(r.output.find("script line 1"), std::string::npos) << r.output;
+
+  // A measured run ends when its frames are counted: the script only led to the scene.
+  auto bench = RunGame("--offscreen --showcase --bench-frames 10 --data-dir " + dir + "/data2 --script " + script);
+  EXPECT_EQ(bench.exitCode, 0) << bench.output;
+  EXPECT_NE(bench.output.find("BENCH "), std::string::npos) << bench.output;
 }

@@ -299,6 +299,9 @@ int App::Run(int argc, char** argv, double mainStartMs) {
         bench.Restart();  // the frames that count start later
       } else {
         bench.FrameDone();
+        const RenderStats gpu = renderer_->lastFrameStats();
+        bench.AddGpuFrame(double(gpu.drawCalls), double(gpu.triangles), double(gpu.uploadBytes),
+                         gpu.cachedFrames > 0);
       }
       if (bench.frames() >= opt_.benchFrames) quit_ = true;
     }
@@ -307,7 +310,9 @@ int App::Run(int argc, char** argv, double mainStartMs) {
     if (opt_.seconds > 0 && world_->time.time >= opt_.seconds) quit_ = true;
   }
 
-  if (script && exitCode == 0 && script->status() == ScriptRunner::Status::Running) {
+  // A measured run may end inside its script: the script only leads to the scene measured.
+  const bool benchDone = opt_.benchFrames > 0 && bench.frames() >= opt_.benchFrames;
+  if (script && exitCode == 0 && !benchDone && script->status() == ScriptRunner::Status::Running) {
     std::fprintf(stderr, "script line %d: the run ended before the script did\n", script->currentLine());
     exitCode = 1;
   }

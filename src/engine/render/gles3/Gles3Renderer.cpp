@@ -11,6 +11,7 @@
 #include "engine/render/gles3/GlesCanvasCache.h"
 #include "engine/render/gles3/GlesMeshPass.h"
 #include "engine/render/gles3/GlesUiPass.h"
+#include "engine/render/gles3/GlTally.h"
 
 namespace eng {
 
@@ -147,6 +148,8 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
   ++frameCount_;
 
   canvases_->EndFrame();
+  lastStats_ = gltally::Take();
+  lastStats_.cachedFrames = shown ? 1 : 0;
   lastW_ = drawableW;
   lastH_ = drawableH;
 }

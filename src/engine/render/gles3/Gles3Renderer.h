@@ -43,6 +43,7 @@ class Gles3Renderer final : public Renderer {
   void ReleaseGpu() override;
   bool RestoreGpu() override;
   const char* name() const override { return "gles3"; }
+  RenderStats lastFrameStats() const override { return lastStats_; }
 
   // For tests and diagnostics.
   // Frames that started from the still layer, and captures of it.
@@ -79,6 +80,7 @@ class Gles3Renderer final : public Renderer {
   int lastW_ = 0, lastH_ = 0;
   void* fences_[kFramesInFlight] = {};  // GLsync of the last frames
   uint64_t frameCount_ = 0;
+  RenderStats lastStats_;
   // ENGINE_RENDER_STATS=1 logs what the still layer kept, once a second.
   bool stats_ = std::getenv("ENGINE_RENDER_STATS") != nullptr;
   std::vector<unsigned> loggedErrors_;

@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
+#include "engine/render/gles3/GlTally.h"
 
 namespace eng {
 namespace {
@@ -159,6 +160,7 @@ void GlesUiPass::Upload(GLuint buffer, GLenum target, const void* data, size_t b
   if (bytes > capacity) capacity = std::max(bytes + bytes / 2, size_t(16 * 1024));
   glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
   glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+  gltally::Upload(bytes);
 }
 
 bool GlesUiPass::Shaped(const UIBatch& batch, uint32_t firstIndex) {
@@ -384,6 +386,7 @@ void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureL
       int y0 = int(float(cmd.sy) * sy + 0.5f), y1 = int(float(cmd.sy + cmd.sh) * sy + 0.5f);
       glScissor(x0, upsideDown ? y0 : viewH - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
     }
+    gltally::Draw(GL_TRIANGLES, GLsizei(run.count));
     glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(size_t(run.first) * sizeof(uint32_t)));
   }
@@ -400,6 +403,7 @@ void GlesUiPass::DrawGradient(const Color& top, const Color& bottom, bool behind
                               Corner(1, 1, bottom)};
     glBindBuffer(GL_ARRAY_BUFFER, bgVbo_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+    gltally::Upload(sizeof quad);
     bgTop_ = top;
     bgBottom_ = bottom;
     bgValid_ = true;
@@ -416,6 +420,7 @@ void GlesUiPass::DrawGradient(const Color& top, const Color& bottom, bool behind
   } else {
     glDisable(GL_DEPTH_TEST);
   }
+  gltally::Draw(GL_TRIANGLE_STRIP, 4);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
 }
@@ -449,6 +454,7 @@ void GlesUiPass::DrawOverlay(GLuint texture, int viewW, int viewH) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, GL_DYNAMIC_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), overlayQuads_.data());
+  gltally::Upload(bytes);
   bgValid_ = false;  // the gradient uploads its own corners again
   UseVariant(kTextured, Vec2(2.f, -2.f), Vec2(-1.f, 1.f), 0.f);
   glActiveTexture(GL_TEXTURE0);
@@ -458,6 +464,7 @@ void GlesUiPass::DrawOverlay(GLuint texture, int viewW, int viewH) {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gltally::Draw(GL_TRIANGLES, GLsizei(overlayQuads_.size()));
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(overlayQuads_.size()));
   glBindVertexArray(0);
 }
