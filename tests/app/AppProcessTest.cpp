@@ -9,6 +9,25 @@
 
 using namespace tt::test;
 
+long tt::test::DifferingPixels(const std::string& pngA, const std::string& pngB, int tolerance) {
+  int wa = 0, ha = 0, wb = 0, hb = 0, n = 0;
+  unsigned char* a = stbi_load(pngA.c_str(), &wa, &ha, &n, 4);
+  unsigned char* b = stbi_load(pngB.c_str(), &wb, &hb, &n, 4);
+  long differing = -1;
+  if (a && b && wa == wb && ha == hb) {
+    differing = 0;
+    for (long i = 0; i < long(wa) * ha; ++i)
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(a[i * 4 + c] - b[i * 4 + c]) > tolerance) {
+          ++differing;
+          break;
+        }
+  }
+  stbi_image_free(a);
+  stbi_image_free(b);
+  return differing;
+}
+
 TEST(AppProcess, ScriptFailureNamesTheLineAndWhatWasFound) {
   std::string dir = FreshDir("fail");
   std::string script = WriteFile(dir, "s.tts", "# a comment\nexpect-scene Showcase\nexpect-text Title Wrong words\n");
@@ -99,7 +118,9 @@ TEST(AppProcess, BenchFramesPrintsTheFigures) {
   std::string dir = FreshDir("bench");
   auto r = RunGame("--offscreen --showcase --bench-frames 30 --data-dir " + dir + "/data");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  for (const char* key : {"BENCH ", "startup_ms=", "cpu_ms_per_frame_median=", "cpu_ms_per_frame_p95=", "peak_rss_kB="})
+  for (const char* key : {"BENCH ", "startup_ms=", "cpu_ms_per_frame_median=", "cpu_ms_per_frame_p95=", "peak_rss_kB=",
+                          "draws_per_frame_median=", "triangles_per_frame_median=", "upload_kB_per_frame_median=",
+                          "cached_frames="})
     EXPECT_NE(r.output.find(key), std::string::npos) << key << "\n" << r.output;
 }
 
@@ -109,4 +130,9 @@ TEST(AppProcess, ARunThatEndsBeforeItsScriptIsAFailure) {
   auto r = RunGame("--headless --showcase --seconds 0.5 --data-dir " + dir + "/data --script " + script);
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_NE(r.output.find("script line 1"), std::string::npos) << r.output;
+
+  // A measured run ends when its frames are counted: the script only led to the scene.
+  auto bench = RunGame("--offscreen --showcase --bench-frames 10 --data-dir " + dir + "/data2 --script " + script);
+  EXPECT_EQ(bench.exitCode, 0) << bench.output;
+  EXPECT_NE(bench.output.find("BENCH "), std::string::npos) << bench.output;
 }

@@ -299,6 +299,9 @@ int App::Run(int argc, char** argv, double mainStartMs) {
         bench.Restart();  // the frames that count start later
       } else {
         bench.FrameDone();
+        const RenderStats gpu = renderer_->lastFrameStats();
+        bench.AddGpuFrame(double(gpu.drawCalls), double(gpu.triangles), double(gpu.uploadBytes),
+                         gpu.cachedFrames > 0);
       }
       if (bench.frames() >= opt_.benchFrames) quit_ = true;
     }
@@ -308,7 +311,9 @@ int App::Run(int argc, char** argv, double mainStartMs) {
   }
 
   if (exitCode == 0) exitCode = quitCode_;
-  if (script && exitCode == 0 && script->status() == ScriptRunner::Status::Running) {
+  // A measured run may end inside its script: the script only leads to the scene measured.
+  const bool benchDone = opt_.benchFrames > 0 && bench.frames() >= opt_.benchFrames;
+  if (script && exitCode == 0 && !benchDone && script->status() == ScriptRunner::Status::Running) {
     std::fprintf(stderr, "script line %d: the run ended before the script did\n", script->currentLine());
     exitCode = 1;
   }
