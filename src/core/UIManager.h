@@ -287,6 +287,9 @@ class UIManager : public eng::Component {
   void LoadScene();
   eng::Routine LaunchReviewAtLevel3();
   void CloseWelcome(double multiplier);
+  // Says once a run that progress is not being saved.
+  void WarnIfSavesFail();
+  bool savesWarned_ = false;
   // Reports a bonus level completed and goes on to the next level, paying nothing.
   void LeaveBonusLevelUnpaid();
   bool duplicate_ = false;

@@ -172,6 +172,7 @@ void UIManager::SetupGameplayScene() {
     for (auto* b : ui.otherButtons) Show(b, false);
   }
   ShowFreeMoneyRewardButton(true);
+  WarnIfSavesFail();
   if (!returnedToGame) ReturnToGame();
   if (!popUpOn && Prefs().GetInt("review", 0) == 0) {
     if (level == 2) {
@@ -182,6 +183,13 @@ void UIManager::SetupGameplayScene() {
       if (hasReviewTicket) StartRoutine(LaunchReviewAtLevel3());
     }
   }
+}
+
+void UIManager::WarnIfSavesFail() {
+  if (savesWarned_ || !Prefs().SavesFailing() || !ui.saveWarning) return;
+  savesWarned_ = true;  // once a run: the game keeps trying to save meanwhile
+  Show(ui.saveWarning, true);
+  Invoke("HideSaveWarning", 5.f, [this] { Show(ui.saveWarning, false); });
 }
 
 // --- menus ---

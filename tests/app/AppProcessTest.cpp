@@ -54,7 +54,6 @@ TEST(AppProcess, StartUpFailuresGiveOneClearLineAndANonZeroExit) {
   } cases[] = {
       {"unknown flag", "--frobnicate", "", "--frobnicate"},
       {"bad value", "--window 12xfoo", "", "--window"},
-      {"unwritable data folder", "--headless --frames 1 --data-dir /dev/null/sub", "", "cannot write to the data folder"},
       {"no display", "--frames 1 --data-dir " + FreshDir("nodisplay"), "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
        "no display"},
       {"no display, no driver asked for", "--frames 1 --data-dir " + FreshDir("nodisplay2"),
@@ -67,6 +66,28 @@ TEST(AppProcess, StartUpFailuresGiveOneClearLineAndANonZeroExit) {
     EXPECT_LT(r.exitCode, 128) << c.what << ": crashed\n" << r.output;
     EXPECT_NE(r.output.find(c.needle), std::string::npos) << c.what << ":\n" << r.output;
   }
+}
+
+// Storage that takes no writes does not stop the game: it starts (from the save it can read),
+// plays, and tells the player once that progress is not being saved.
+TEST(AppProcess, UnwritableStorageStillStartsAndSaysSo) {
+  const RunResult none = RunGame("--headless --frames 5 --data-dir /dev/null/sub");
+  EXPECT_EQ(none.exitCode, 0) << none.output;
+  EXPECT_NE(none.output.find("will not be saved"), std::string::npos) << none.output;
+
+  const std::string dir = FreshDir("readonly");
+  ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + dir + " --pref-int firstrun=1 --pref-int level=8 "
+                    "--pref-str longmoney=22222").exitCode,
+            0);
+  if (std::system(("mount --bind " + dir + " " + dir + " 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "no bind mounts here (needs root)";
+  ASSERT_EQ(std::system(("mount -o remount,ro,bind " + dir).c_str()), 0);
+  const std::string script = WriteFile("/tmp", "tt-readonly-" + std::to_string(getpid()) + ".tts",
+                                       "wait-until-visible saveWarning 4\nexpect-text levelText Day 8\n"
+                                       "expect-text moneyText $22.2K\n");
+  const RunResult r = RunGame("--headless --data-dir " + dir + " --script " + script);
+  std::system(("umount " + dir).c_str());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST(AppProcess, OffscreenScreenshotHasTheShowcaseContent) {

@@ -44,13 +44,44 @@ int ExecFixed(sqlite3* db, const char* sql, std::string* firstColumn = nullptr) 
 
 PrefStore::~PrefStore() { Close(); }
 
+bool PrefStore::OpenReadOnly(const std::string& dataDir, const std::string& why) {
+  dir_ = dataDir;
+  path_ = (fs::path(dataDir) / kFileName).string();
+  // Read what is there without changing anything (no WAL replay onto disk, no new files).
+  // A WAL file is read when SQLite can share it; on storage where that is impossible the main
+  // file alone is read as it stands (its last checkpoint).
+  bool loaded = false;
+  for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    if (loaded || !prefs::Exists(path_)) break;
+    sqlite3* ro = nullptr;
+    const std::string uri = "file:" + path_ + mode;
+    if (sqlite3_open_v2(uri.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK) {
+      std::swap(db_, ro);
+      loaded = LoadCache();
+      std::swap(db_, ro);
+    }
+    if (ro) sqlite3_close(ro);
+  }
+  if (!loaded) {
+    cache_.clear();
+    Log::Error("prefs: cannot use data folder '{}' ({}); preferences will not be saved", dataDir, why);
+    path_.clear();
+    dir_.clear();
+    return false;
+  }
+  // Play on from the save that could be read; every write retries the folder.
+  fileBacked_ = true;
+  failing_ = true;
+  Log::Error("prefs: cannot write to {} ({}); playing on from its {} saved values, retrying with every save",
+             path_, why, cache_.size());
+  return true;
+}
+
 bool PrefStore::Open(const std::string& dataDir, bool deferBackup) {
   Close();
   std::string why;
-  if (!prefs::PrepareDir(dataDir, &why)) {
-    Log::Error("prefs: cannot use data folder '{}' ({}); preferences will not be saved", dataDir, why);
-    return false;
-  }
+  if (!prefs::PrepareDir(dataDir, &why)) return OpenReadOnly(dataDir, why);
   dir_ = dataDir;
   path_ = (fs::path(dataDir) / kFileName).string();
   const std::string bak = path_ + ".bak";
@@ -119,10 +150,7 @@ bool PrefStore::Open(const std::string& dataDir, bool deferBackup) {
     std::string err = !created ? createWhy : !openWhy.empty() ? openWhy : std::string(sqlite3_errmsg(db_));
     CloseConnection();
     cache_.clear();
-    Log::Error("prefs: cannot open {} ({}); preferences will not be saved", path_, err);
-    path_.clear();
-    dir_.clear();
-    return false;
+    return OpenReadOnly(dataDir, err);
   }
   fileBacked_ = true;
   backupPending_ = verified;
