@@ -85,7 +85,7 @@ void UIManager::OpenCharShop() {
 void UIManager::OpenBitcoinShop() {
   Click(haptics);
   TurnUIOff();
-  Show(ui.stats, false);
+  CloseStats();  // the popup ends with the panel, or Play would stay refused on return
   ShowMoneyBar();
   SelectScene(static_cast<int>(Scenes::BitcoinMining));
 }
@@ -93,21 +93,21 @@ void UIManager::OpenBitcoinShop() {
 void UIManager::OpenCityView() {
   Click(haptics);
   TurnUIOff();
-  Show(ui.stats, false);
+  CloseStats();  // the popup ends with the panel, or Play would stay refused on return
   SelectScene(static_cast<int>(Scenes::CityView));
 }
 
 void UIManager::OpenBoatShop() {
   Click(haptics);
   TurnUIOff();
-  Show(ui.stats, false);
+  CloseStats();  // the popup ends with the panel, or Play would stay refused on return
   SelectScene(static_cast<int>(Scenes::BoatShop));
 }
 
 void UIManager::OpenPlaneShop() {
   Click(haptics);
   TurnUIOff();
-  Show(ui.stats, false);
+  CloseStats();  // the popup ends with the panel, or Play would stay refused on return
   SelectScene(static_cast<int>(Scenes::PlaneShop));
 }
 

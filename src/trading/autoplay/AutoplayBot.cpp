@@ -196,6 +196,10 @@ void AutoplayBot::Update() {
     return;
   }
   atHome_ = false;
+  if (um->currentScene == Scenes::BitcoinMining) {
+    PlayMining();
+    return;
+  }
   GameManager* gm = GameManager::instance;
   if (!gm || um->currentScene != Scenes::Gameplay) return;
   if (um->popUpOn && TapWidget("CloseUpgradePopUp")) return;
@@ -218,6 +222,7 @@ void AutoplayBot::Update() {
   }
   if (um->menuSelect == MenuSelect::start) {
     if (watch && decided % 2 == 1 && TapWidget("getFreeMoney")) return;
+    if (VisitMining()) return;
     if (!um->tradeStarted) TapWidget("PlayButton");
     return;
   }
