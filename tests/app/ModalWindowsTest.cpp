@@ -51,9 +51,10 @@ TEST(ModalWindows, PanelsAreOpaqueAndWhatLiesBehindIsDimmed) {
     ASSERT_EQ(w, 540);
     const unsigned char* blank = px + (c.blankY * w + c.blankX) * 4;
     EXPECT_EQ(blank[0] + blank[1] + blank[2], 3 * 255) << "the panel lets what is behind it show";
-    // PLAY's face colour at full strength where PLAY lies: it would look tappable.
+    // PLAY's face colour at full strength where PLAY lies below the panels (the panels' own
+    // green buttons end above it): it would look tappable.
     int play = 0;
-    for (int y = 780; y < 890; ++y)
+    for (int y = 830; y < 890; ++y)
       for (int x = 80; x < 460; ++x) {
         const unsigned char* p = px + (y * w + x) * 4;
         play += std::abs(p[0] - 0x2E) < 12 && std::abs(p[1] - 0xCC) < 12 && std::abs(p[2] - 0x71) < 12;
