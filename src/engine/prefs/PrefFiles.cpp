@@ -11,6 +11,9 @@
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -146,21 +149,37 @@ Verdict VerifyDb(const std::string& path, std::string* why) {
   sqlite3_finalize(st);
   if (Normalize(sql) != Normalize(kCreateTableSql)) return fail(SQLITE_CORRUPT, "prefs table has the wrong shape");
 
-  // Nothing else may live in the file: a trigger or view could change what writes do.
+  // Other tables, and indexes on them, are left alone: they cannot touch the prefs. A trigger,
+  // a view or an index on prefs could change or block what writes do: they are removed, and the
+  // save is kept.
   rc = sqlite3_prepare_v2(db,
-                          "SELECT type || ' ' || name FROM sqlite_schema "
+                          "SELECT type, name, tbl_name FROM sqlite_schema "
                           "WHERE name NOT IN ('prefs', 'sqlite_autoindex_prefs_1') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
                           -1, &st, nullptr);
   if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
-  rc = sqlite3_step(st);
-  if (rc == SQLITE_ROW) {
-    t = sqlite3_column_text(st, 0);
-    std::string extra = t ? reinterpret_cast<const char*>(t) : "?";
-    sqlite3_finalize(st);
-    return fail(SQLITE_CORRUPT, "unexpected " + extra + " beside the prefs table");
+  std::vector<std::pair<std::string, std::string>> drop;  // type, name
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    auto col = [&](int i) {
+      const unsigned char* c = sqlite3_column_text(st, i);
+      return std::string(c ? reinterpret_cast<const char*>(c) : "");
+    };
+    const std::string type = col(0), name = col(1), table = col(2);
+    if (type == "table" || (type == "index" && table != "prefs")) continue;
+    drop.emplace_back(type, name);
   }
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db));
+  for (const auto& [type, name] : drop) {
+    std::string quoted = "\"";
+    for (char ch : name) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    quoted += "\"";
+    std::string upper = type;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string sql = "DROP " + upper + " IF EXISTS " + quoted;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+      return fail(SQLITE_CORRUPT, "cannot remove the " + type + " " + name + " beside the prefs table");
+    Log::Warn("prefs: removed the {} {} from {}: it could change what saving does", type, name, path);
+  }
 
   sqlite3_close(db);
   return Verdict::Good;

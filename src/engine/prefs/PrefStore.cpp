@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -38,6 +40,20 @@ int ExecFixed(sqlite3* db, const char* sql, std::string* firstColumn = nullptr) 
   }
   sqlite3_finalize(st);
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// The whole text is a whole number ("42", "-7", "3.0"); false for "4x", "3.5" or "".
+bool WholeNumber(const std::string& text, int64_t& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if (ec == std::errc() && end == text.data() + text.size()) return true;
+  double d = 0;
+  auto [dend, dec] = std::from_chars(text.data(), text.data() + text.size(), d);
+  if (dec != std::errc() || dend != text.data() + text.size() || !std::isfinite(d) || d != std::floor(d) ||
+      std::fabs(d) > 9.0e18)
+    return false;
+  out = static_cast<int64_t>(d);
+  return true;
 }
 
 }  // namespace
@@ -243,13 +259,21 @@ bool PrefStore::LoadCache() {
     const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
     std::string_view type = t ? t : "";
     int vt = sqlite3_column_type(st, 2);
+    const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+    const std::string text(v ? v : "", v ? static_cast<size_t>(sqlite3_column_bytes(st, 2)) : 0);
     if (type == "int" && vt == SQLITE_INTEGER) {
       cache_.insert_or_assign(std::move(key), Value(static_cast<int64_t>(sqlite3_column_int64(st, 2))));
     } else if (type == "string" && vt == SQLITE_TEXT) {
-      const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-      cache_.insert_or_assign(std::move(key),
-                              Value(std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)))));
+      cache_.insert_or_assign(std::move(key), Value(text));
+    } else if (type == "string" && (vt == SQLITE_INTEGER || vt == SQLITE_FLOAT)) {
+      // Stored as a number under a string key: the same digits as text.
+      Log::Warn("prefs: {} held a number where text belongs; kept as \"{}\"", key, text);
+      cache_.insert_or_assign(std::move(key), Value(text));
+    } else if (int64_t n = 0; type == "int" && (vt == SQLITE_TEXT || vt == SQLITE_FLOAT) && WholeNumber(text, n)) {
+      Log::Warn("prefs: {} held \"{}\" where a whole number belongs; kept as {}", key, text, n);
+      cache_.insert_or_assign(std::move(key), Value(n));
     } else {
+      Log::Warn("prefs: {} holds a value of no usable type; ignored", key);
       ++skipped;
     }
   }
