@@ -103,9 +103,12 @@ void UIManager::SaveGameInfo() {
 void UIManager::SaveWonLevel() {
   // The payout is shown and added after Continue, but saved with the next level at once: a
   // game closed on the result window has been paid, as it has moved on.
-  eng::PrefBatch batch(Prefs());
-  SaveGameInfo();
-  Prefs().SetString("longmoney", SaveCodec::FormatMoney(SaveCodec::SaturatingAdd(longMoney, teProfit)));
+  {
+    eng::PrefBatch batch(Prefs());
+    SaveGameInfo();
+    Prefs().SetString("longmoney", SaveCodec::FormatMoney(SaveCodec::SaturatingAdd(longMoney, teProfit)));
+  }
+  Prefs().Backup();  // a level's end is a safe point: a damaged save later costs one level at most
 }
 
 // --- money and bitcoin ---

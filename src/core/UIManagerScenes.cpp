@@ -298,6 +298,7 @@ void UIManager::IncreaseLevel() {
   eng::Log::Info("Level Increased");
   weekDay = weekDay % 6 + 1;
   SaveGameInfo();
+  Prefs().Backup();
 }
 
 void UIManager::PassToNextLevel() {

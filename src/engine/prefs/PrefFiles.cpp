@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -183,6 +184,22 @@ Verdict VerifyDb(const std::string& path, std::string* why) {
 
   sqlite3_close(db);
   return Verdict::Good;
+}
+
+void PruneMovedAside(const std::string& path, size_t keep) {
+  const fs::path file(path);
+  const std::string prefix = file.filename().string() + ".bad-";
+  std::vector<std::pair<fs::file_time_type, fs::path>> copies;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(file.parent_path(), ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || name.ends_with("-wal") || name.ends_with("-shm")) continue;
+    copies.emplace_back(fs::last_write_time(e.path(), ec), e.path());
+  }
+  if (copies.size() <= keep) return;
+  std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = keep; i < copies.size(); ++i)
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(copies[i].second.string() + suffix, ec);
 }
 
 std::string MoveAside(const std::string& path, bool* deleted) {

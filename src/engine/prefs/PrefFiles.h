@@ -30,6 +30,8 @@ bool IsRegularFile(const std::string& path);
 // then it is deleted as a last resort and `*deleted` is set). Companions without a main file
 // are moved too.
 std::string MoveAside(const std::string& path, bool* deleted = nullptr);
+// Removes all but the newest `keep` copies that MoveAside made of `path` (with their -wal/-shm).
+void PruneMovedAside(const std::string& path, size_t keep);
 
 // fsync of one file / of a folder (so a rename in it is durable). Best effort.
 bool SyncFile(const std::string& path);

@@ -157,6 +157,8 @@ bool PrefStore::Open(const std::string& dataDir, bool deferBackup) {
     }
   }
 
+  prefs::PruneMovedAside(path_, kKeptDamagedCopies);
+
   // A new file is made whole before it takes the real name: a crash while creating it must not
   // leave an empty file that the next start would take for a damaged one.
   std::string createWhy;
@@ -281,6 +283,14 @@ bool PrefStore::LoadCache() {
   if (rc != SQLITE_DONE) return false;
   if (skipped) Log::Warn("prefs: ignored {} stored value(s) of the wrong type in {}", skipped, path_);
   return true;
+}
+
+bool PrefStore::Backup() {
+  if (!fileBacked_ || !db_ || failing_ || batch_ > 0) return false;
+  std::string why;
+  if (prefs::BackupTo(db_, path_ + ".bak", &why)) return true;
+  Log::Warn("prefs: could not refresh the backup of {} ({})", path_, why);
+  return false;
 }
 
 void PrefStore::RefreshBackup() {

@@ -47,6 +47,12 @@ class PrefStore {
   bool Open(const std::string& dataDir, bool deferBackup = false);
   // Refreshes the backup if Open deferred it; does nothing otherwise.
   void RefreshBackup();
+  // Copies the store as it is now to the backup: for safe points of the game (a level's end),
+  // so a damaged file later costs the player little. False when the store is not on disk, its
+  // writes are failing or a batch is open.
+  bool Backup();
+  // Copies of damaged files kept beside the store; older ones are removed.
+  static constexpr size_t kKeptDamagedCopies = 3;
   // A store that lives in memory only (for tests). Set* return true.
   bool OpenInMemory();
   // Writes pending changes (best effort), closes the file and clears the cache.

@@ -310,3 +310,27 @@ TEST(PrefStoreDamage, UnwritableDataFolderFailsWithOneErrorLine) {
     EXPECT_EQ(mark.Lines().size(), 1u) << mark.Text();
   }
 }
+
+// A backup refreshed at a safe point (a level's end) is what a damaged file falls back to, and
+// copies of damaged files do not pile up.
+TEST(PrefStoreDamage, BackupsFromSafePointsAndFewDamagedCopies) {
+  TempDir dir;
+  {
+    PrefStore s;
+    ASSERT_TRUE(s.Open(dir.path()));
+    s.SetInt("level", 8);
+    ASSERT_TRUE(s.Backup());
+    s.SetInt("level", 9);  // after the safe point: lost with the file
+  }
+  for (int round = 0; round < 5; ++round) {
+    WriteFile(dir / kMain, RandomBytes(6000, 10 + round));
+    PrefStore s;
+    ASSERT_TRUE(s.Open(dir.path()));
+    EXPECT_EQ(s.GetInt("level"), 8);
+    s.Close();
+    // The copies carry their time; make each round's the newest.
+    for (const std::string& b : BadCopies(dir))
+      fs::last_write_time(dir / b, fs::last_write_time(dir / b) - std::chrono::seconds(10));
+  }
+  EXPECT_LE(BadCopies(dir).size(), PrefStore::kKeptDamagedCopies);
+}
