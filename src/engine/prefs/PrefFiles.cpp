@@ -186,6 +186,23 @@ Verdict VerifyDb(const std::string& path, std::string* why) {
   return Verdict::Good;
 }
 
+std::string ReadStoreId(const std::string& path, bool mainFileOnly) {
+  sqlite3* db = nullptr;
+  const std::string uri = "file:" + path + (mainFileOnly ? "?mode=ro&immutable=1" : "?mode=ro");
+  std::string id;
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, kStoreIdKey, -1, SQLITE_STATIC);
+      if (sqlite3_step(st) == SQLITE_ROW)
+        if (const unsigned char* t = sqlite3_column_text(st, 0)) id = reinterpret_cast<const char*>(t);
+    }
+    sqlite3_finalize(st);
+  }
+  if (db) sqlite3_close(db);
+  return id;
+}
+
 void PruneMovedAside(const std::string& path, size_t keep) {
   const fs::path file(path);
   const std::string prefix = file.filename().string() + ".bad-";

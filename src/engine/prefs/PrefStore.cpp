@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -109,6 +111,18 @@ bool PrefStore::Open(const std::string& dataDir, bool deferBackup) {
     fs::remove(stale, ec);
   }
 
+  // A WAL beside the file must be this store's own: one left by another database would be
+  // replayed into it silently (another player's level and money), so it is moved aside.
+  if (prefs::Exists(path_) && prefs::Exists(path_ + "-wal")) {
+    const std::string mine = prefs::ReadStoreId(path_, true), seen = prefs::ReadStoreId(path_, false);
+    if (!mine.empty() && seen != mine) {
+      const std::string stamp = path_ + ".bad-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+      std::rename((path_ + "-wal").c_str(), (stamp + "-wal").c_str());
+      std::rename((path_ + "-shm").c_str(), (stamp + "-shm").c_str());
+      Log::Warn("prefs: the WAL beside {} belongs to another database; moved it aside to {}-wal", path_, stamp);
+    }
+  }
+
   bool verified = false;
   if (prefs::Exists(path_)) {
     prefs::Verdict v = prefs::VerifyDb(path_, &why);
@@ -170,6 +184,7 @@ bool PrefStore::Open(const std::string& dataDir, bool deferBackup) {
     cache_.clear();
     return OpenReadOnly(dataDir, err);
   }
+  if (!hasId_) WriteStoreId();
   fileBacked_ = true;
   backupPending_ = verified;
   if (!deferBackup) RefreshBackup();
@@ -226,7 +241,7 @@ bool PrefStore::OpenConnection(const std::string& file, bool inMemory, std::stri
        "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
-      {&deleteAllStmt_, "DELETE FROM prefs"},
+      {&deleteAllStmt_, "DELETE FROM prefs WHERE key <> '__store'"},
       {&begin_, "BEGIN IMMEDIATE"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
@@ -251,6 +266,7 @@ void PrefStore::CloseConnection() {
 
 bool PrefStore::LoadCache() {
   cache_.clear();
+  hasId_ = false;
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) return false;
   int rc;
@@ -258,6 +274,10 @@ bool PrefStore::LoadCache() {
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+    if (key == prefs::kStoreIdKey) {
+      hasId_ = true;  // the store's identity, not a preference
+      continue;
+    }
     const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
     std::string_view type = t ? t : "";
     int vt = sqlite3_column_type(st, 2);
@@ -283,6 +303,20 @@ bool PrefStore::LoadCache() {
   if (rc != SQLITE_DONE) return false;
   if (skipped) Log::Warn("prefs: ignored {} stored value(s) of the wrong type in {}", skipped, path_);
   return true;
+}
+
+void PrefStore::WriteStoreId() {
+  // Random enough to tell two players' stores apart.
+  std::random_device rd;
+  const std::string id = fmt::format("{:08x}{:08x}", rd(), rd());
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, 'string', ?2)", -1, &st,
+                         nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(st, 1, prefs::kStoreIdKey, -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, id.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(st);
+  }
+  sqlite3_finalize(st);
 }
 
 bool PrefStore::Backup() {

@@ -107,7 +107,9 @@ class PrefStore {
   bool EnsureConnection(std::string* why);
   bool OpenConnection(const std::string& file, bool inMemory, std::string* why);
   void CloseConnection();
-  bool LoadCache();
+  bool LoadCache();  // sets hasId_ when the store's identity row is there
+  void WriteStoreId();
+  bool hasId_ = false;
   void ReportWriteFailure(const std::string& what);
 
   sqlite3* db_ = nullptr;

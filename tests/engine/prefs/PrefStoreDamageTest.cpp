@@ -1,5 +1,7 @@
 // PrefStore: damaged save files, the backup, and unusable data folders.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
@@ -333,4 +335,46 @@ TEST(PrefStoreDamage, BackupsFromSafePointsAndFewDamagedCopies) {
       fs::last_write_time(dir / b, fs::last_write_time(dir / b) - std::chrono::seconds(10));
   }
   EXPECT_LE(BadCopies(dir).size(), PrefStore::kKeptDamagedCopies);
+}
+
+// A WAL left beside the save by another database (another player's store) is not replayed
+// into it; the store's own WAL after a crash is.
+TEST(PrefStoreDamage, AForeignWalIsMovedAsideAndTheOwnOneReplayed) {
+  // A store killed while its WAL still holds the newest writes: returns the WAL's bytes.
+  auto walOf = [](const std::string& d, int level, const std::string& money) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      PrefStore s;
+      s.Open(d);
+      s.Save();  // the identity reaches the main file
+      s.SetInt("level", level);
+      s.SetString("longmoney", money);
+      ::kill(::getpid(), SIGKILL);
+    }
+    ::waitpid(pid, nullptr, 0);
+    return ReadFile(d + "/prefs.sqlite3-wal");
+  };
+  TempDir mine, other;
+  {
+    PrefStore s;
+    ASSERT_TRUE(s.Open(mine.path()));
+    s.SetInt("level", 8);
+    s.SetString("longmoney", "22222");
+  }
+  const std::string foreign = walOf(other.path(), 31, "999999");
+  ASSERT_FALSE(foreign.empty());
+  WriteFile(mine / "prefs.sqlite3-wal", foreign);
+  {
+    PrefStore s;
+    ASSERT_TRUE(s.Open(mine.path()));
+    EXPECT_EQ(s.GetInt("level"), 8);
+    EXPECT_EQ(s.GetString("longmoney"), "22222");
+    EXPECT_NE(eng::Log::Recent().find("belongs to another database"), std::string::npos);
+  }
+  // Its own WAL after a crash is taken.
+  walOf(mine.path(), 9, "30000");
+  PrefStore s;
+  ASSERT_TRUE(s.Open(mine.path()));
+  EXPECT_EQ(s.GetInt("level"), 9);
+  EXPECT_EQ(s.GetString("longmoney"), "30000");
 }
