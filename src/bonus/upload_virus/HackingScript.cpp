@@ -40,10 +40,17 @@ void HackingScript::Start() {
   input_ = world().GetSystem<eng::Input>();
   stringLength = static_cast<int32_t>(hackString.size());
   arrowTarget = kArrowMin;
-  if (textScreen) {
-    textScreen->text.clear();
-    textScreen->text.reserve(hackString.size() + 2);  // typing never allocates
-  }
+  lineStarts_.assign(1, 0);
+  for (size_t i = 0; i < hackString.size(); ++i)
+    if (hackString[i] == '\n') lineStarts_.push_back(static_cast<int32_t>(i + 1));
+  lineStarts_.push_back(stringLength + 1);  // past the end, as if a newline followed
+  size_t longest = 0;
+  for (size_t l = 0; l + 1 < lineStarts_.size(); ++l)
+    longest = std::max(longest, static_cast<size_t>(lineStarts_[l + 1] - lineStarts_[l]));
+  for (eng::Text* t : textScreen)
+    if (t) t->text.reserve(longest + 1);  // typing never allocates
+  line_ = 0;
+  ShowTypedCode(true);
   if (codeFiller) codeFiller->fillAmount = 0;
   if (uploadFiller) uploadFiller->fillAmount = 0;
   ChangeScreen(0);
@@ -99,16 +106,26 @@ void HackingScript::TypingStep(float dt, bool pressed) {
     if (x > kFingerHideX) Show(finger, false);
   }
   if (charAnimator) charAnimator->speed = 2.f - std::fabs(x) / 170.f;
-  if (timer > TypingInterval(speed) && letterTyped < stringLength) {
+  const float interval = TypingInterval(speed);
+  if (timer > interval && letterTyped < stringLength) {
     hapticTimer += timer;
     if (hapticTimer > 5 * timer) {
       if (HapticsManager::instance) HapticsManager::instance->LightClick();
       hapticTimer = 0;
     }
-    ++index;
+    // One key a frame at 60 frames a second; a longer frame types the keys a 60th of a second
+    // each would have, so a slow phone types as fast as the rest.
+    int keys = 1 + static_cast<int>((timer - interval) / std::max(interval, kFrameAt60));
+    bool scrolled = false;
+    for (; keys > 0 && letterTyped < stringLength; --keys) {
+      const bool newLine = hackString[static_cast<size_t>(index)] == '\n';
+      ++index;
+      ++letterTyped;
+      if (newLine) ++line_;
+      scrolled |= newLine;
+    }
     timer = 0;
-    ++letterTyped;
-    ShowTypedCode();
+    ShowTypedCode(scrolled);
   }
   if (codeFiller && stringLength > 0) codeFiller->fillAmount = static_cast<float>(letterTyped) / stringLength;
   if (letterTyped >= stringLength) {
@@ -120,14 +137,23 @@ void HackingScript::TypingStep(float dt, bool pressed) {
   CountDown();
 }
 
-void HackingScript::ShowTypedCode() {
-  if (!textScreen) return;
-  // The monitor shows the last lines of what is typed, with the cursor after it.
-  size_t from = static_cast<size_t>(index);
-  for (int lines = 0; from > 0; --from)
-    if (hackString[from - 1] == '\n' && ++lines == kScreenLines) break;
-  textScreen->text.assign(hackString, from, static_cast<size_t>(index) - from);
-  textScreen->text.push_back('_');
+void HackingScript::ShowTypedCode(bool wholeScreen) {
+  const int32_t rows = static_cast<int32_t>(textScreen.size());
+  if (rows == 0) return;
+  const int32_t first = std::max(0, line_ - rows + 1);
+  for (int32_t row = 0; row < rows; ++row) {
+    const int32_t l = first + row;
+    eng::Text* t = textScreen[static_cast<size_t>(row)];
+    if (!t || (!wholeScreen && l != line_)) continue;
+    if (l > line_) {
+      t->text.clear();
+      continue;
+    }
+    const int32_t from = lineStarts_[static_cast<size_t>(l)];
+    const int32_t to = l < line_ ? lineStarts_[static_cast<size_t>(l) + 1] - 1 : index;
+    t->text.assign(hackString, static_cast<size_t>(from), static_cast<size_t>(to - from));
+    if (l == line_) t->text.push_back('_');  // the cursor
+  }
 }
 
 void HackingScript::CountDown() {
@@ -157,6 +183,7 @@ void HackingScript::TimeUp() {
 void HackingScript::StartUploadingVirus() {
   if (!codingStarted) return;
   codingStarted = false;
+  eng::Log::Info("virus typed with {} s left", countDown);
   ChangeScreen(1);
   uploading = true;
   uploadProgress = 0;

@@ -29,19 +29,21 @@ class HackingScript : public BonusController {
   static constexpr float kArrowMin = -340, kArrowMax = 340;
   static constexpr float kSinkPerFrame = 4;  // at 60 frames a second; scaled by the frame time
   static constexpr float kTapPush = 125;
+  static constexpr float kFrameAt60 = 1.f / 60;
   static constexpr float kFingerHideX = -150;  // the needle past here: the player has got it
   static constexpr int32_t kCountDown = 20;
   static constexpr int32_t kWarnAt = 5;        // red and the alarm from here
   static constexpr float kUploadRate = 0.5f;   // of the bar per second: a 2 s upload
   static constexpr float kGuardHeight = 1.3f;  // the guard's world height once in
-  static constexpr int kScreenLines = 11;      // lines of code the monitor shows
 
   // The interval between two typed characters at a typing speed.
   static float TypingInterval(float speed) { return 1.f / (2.f * speed); }
 
   // Scene data and widgets (any widget may be null).
-  std::string hackString;                  // the code to type
-  eng::Text* textScreen = nullptr;         // the code typed so far (its last lines)
+  std::string hackString;  // the code to type
+  // The code typed so far, a line a widget from the top; once they are full it scrolls. One
+  // widget a line, so a key redraws only its own line's text.
+  std::vector<eng::Text*> textScreen;
   eng::Image* codeFiller = nullptr;        // typing progress
   eng::Image* uploadFiller = nullptr;      // upload progress
   eng::Text* uploadPercent = nullptr;      // the same as "47%"
@@ -88,8 +90,10 @@ class HackingScript : public BonusController {
  private:
   void TypingStep(float dt, bool pressed);
   void UploadStep(float dt);
-  void ShowTypedCode();
+  void ShowTypedCode(bool wholeScreen);
   eng::Input* input_ = nullptr;
+  std::vector<int32_t> lineStarts_;  // where each line of the code begins
+  int32_t line_ = 0;                 // the line being typed
 };
 
 }  // namespace tt

@@ -70,8 +70,8 @@ struct Hacking : WealthFixture {
       hack->countDownText = ui.Countdown(HackingScript::kCountDown);
       hack->gauge = eng::ui::MakeNode(ui.root, "gauge", eng::ui::Place::Center({800, 200}))->gameObject();
       hack->arrow = eng::ui::MakeNode(hack->gauge, "arrow", eng::ui::Place::Center({20, 200}, {-340, 0}));
-      hack->textScreen = eng::ui::MakeText(ui.root, "textScreen", eng::ui::Place::Center({400, 400}), "");
-      hack->textScreen->raycastTarget = false;
+      for (int i = 0; i < 2; ++i)
+        hack->textScreen.push_back(eng::ui::MakeText(ui.root, "line", eng::ui::Place::Center({400, 40}), ""));
       hack->uploadFiller = eng::ui::MakePanel(ui.root, "uploadFiller", eng::ui::Place::Center({400, 40}), {});
       hack->uploadFiller->raycastTarget = false;
       hack->charAnimator = CharacterFigure::AnimatorOf(CharacterFigure::Build(wr, 0));
@@ -133,7 +133,7 @@ TEST_F(Hacking, WithoutTapsTheCodeCrawlsAtTwoCharactersASecondAndTheCharacterSta
   EXPECT_FLOAT_EQ(hack->charAnimator->speed, 0);
   EXPECT_TRUE(hack->charAnimator->IsInState("Typing"));
   EXPECT_TRUE(Shown(hack->finger)) << "the needle never left the left end";
-  EXPECT_EQ(hack->textScreen->text, std::string(19, 'x') + "_");
+  EXPECT_EQ(hack->textScreen[0]->text, std::string(19, 'x') + "_");
 }
 
 TEST_F(Hacking, TapsOnTheGameSpeedTheTypingUpButOnlyWhileTheGameRuns) {
@@ -281,4 +281,38 @@ TEST_F(Hacking, ALostGamePaysNothingAndContinueLeavesAtOnce) {
   Seconds(1.7);
   EXPECT_EQ(w.activeScene(), 1);
   EXPECT_EQ(um->longMoney, 1000000);
+}
+
+TEST_F(Hacking, TheMonitorShowsTheLastLinesTypedWithTheCursor) {
+  code = "ab\ncd\nef";
+  Open();
+  StartGame();
+  struct Case {
+    int typed;
+    const char *top, *bottom;
+  };
+  const Case cases[] = {{0, "_", ""},     {2, "ab_", ""}, {3, "ab", "_"},
+                        {5, "ab", "cd_"}, {6, "cd", "_"}, {7, "cd", "e_"}};
+  for (const Case& c : cases) {
+    for (int i = 0; i < 200 && hack->letterTyped < c.typed; ++i) Frames(1);
+    ASSERT_EQ(hack->letterTyped, c.typed);
+    EXPECT_EQ(hack->textScreen[0]->text, c.top) << c.typed << " typed";
+    EXPECT_EQ(hack->textScreen[1]->text, c.bottom) << c.typed << " typed";
+  }
+}
+
+TEST_F(Hacking, ASlowPhoneTypesAsFastAsOneAtSixtyFramesASecond) {
+  code = std::string(400, 'x');
+  for (const double frame : {1.0 / 60, 1.0 / 30}) {
+    Open();
+    StartGame();
+    const int before = hack->letterTyped;
+    for (int i = 0; i < static_cast<int>(1 / frame + 0.5); ++i) {
+      hack->arrowTarget = 0;  // held at the centre: a key each 1/133 s or so
+      w.Step(frame);
+    }
+    EXPECT_NEAR(hack->letterTyped - before, 60, 1) << "one second at " << 1 / frame << " frames a second";
+    um->SelectScene(1);
+    Seconds(0.6);
+  }
 }
