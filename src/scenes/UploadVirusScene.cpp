@@ -180,10 +180,6 @@ GameObject* BuildDesk(World& w, GameObject* room) {
        {0.07f, 0.16f, 0.07f});
   Glow(w, "CanBand", desk, Primitives::Cylinder(12), Color::Hex(0x111111), {0.78f, top + 0.1f, 0.1f},
        {0.072f, 0.05f, 0.072f}, 0);
-  Part(w, "Pizza", room, box, Color::Hex(0xE9C48A), {-0.9f, kFloor + 0.04f, 2.7f}, {0.5f, 0.08f, 0.5f},
-       {0, 20, 0});
-  Part(w, "PizzaLid", room, box, theme::kLoss, {-0.9f, kFloor + 0.082f, 2.7f}, {0.2f, 0.005f, 0.2f},
-       {0, 20, 0});
 
   // The computer under the desk, its fans lit.
   GameObject* tower = ModelKit::Group(w, "Tower", desk, {0.55f, 0, 0.05f});
@@ -337,7 +333,7 @@ GameObject* BuildCamera(World& w, HackingScript* hack) {
   camera->clearTop = Color::Hex(0x1B1F3A);
   camera->clearBottom = Color::Hex(0x2A2F55);
   cam->transform.localPosition = {1.2f, kFloor + 2.3f, -2.7f};
-  cam->transform.LookAt({0.15f, kFloor + 0.75f, 1.45f});
+  cam->transform.LookAt({0.05f, kFloor + 0.75f, 1.45f});
   hack->camScript = cam->AddComponent<CameraScript>();
   return cam;
 }
@@ -363,9 +359,9 @@ void BuildUploadVirusScene(World& w) {
   BuildScreens(w, monitor, hack);
 
   // The alarm lamp on a bracket above the stairwell.
-  Part(w, "LampBracket", room, Primitives::Box(), kMetal, {-1.05f, kFloor + 2.45f, 3.18f},
+  Part(w, "LampBracket", room, Primitives::Box(), kMetal, {-1.3f, kFloor + 2.45f, 3.18f},
        {0.34f, 0.05f, 0.22f});
-  GameObject* lamp = AlarmRoom::BuildLamp(w, room, {-1.05f, kFloor + 2.475f, 3.16f});
+  GameObject* lamp = AlarmRoom::BuildLamp(w, room, {-1.3f, kFloor + 2.475f, 3.16f});
   lamp->transform.localScale = Vec3(1.3f);
   hack->lightAnimator = AlarmRoom::AttachAlarm(*light, lamp);
 
