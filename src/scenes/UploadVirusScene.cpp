@@ -333,7 +333,7 @@ GameObject* BuildCamera(World& w, HackingScript* hack) {
   camera->clearTop = Color::Hex(0x1B1F3A);
   camera->clearBottom = Color::Hex(0x2A2F55);
   cam->transform.localPosition = {1.2f, kFloor + 2.3f, -2.7f};
-  cam->transform.LookAt({0.05f, kFloor + 0.75f, 1.45f});
+  cam->transform.LookAt({0.05f, kFloor + 0.2f, 1.45f});
   hack->camScript = cam->AddComponent<CameraScript>();
   return cam;
 }
@@ -359,9 +359,9 @@ void BuildUploadVirusScene(World& w) {
   BuildScreens(w, monitor, hack);
 
   // The alarm lamp on a bracket above the stairwell.
-  Part(w, "LampBracket", room, Primitives::Box(), kMetal, {-1.3f, kFloor + 2.45f, 3.18f},
+  Part(w, "LampBracket", room, Primitives::Box(), kMetal, {-1.3f, kFloor + 2.15f, 3.18f},
        {0.34f, 0.05f, 0.22f});
-  GameObject* lamp = AlarmRoom::BuildLamp(w, room, {-1.3f, kFloor + 2.475f, 3.16f});
+  GameObject* lamp = AlarmRoom::BuildLamp(w, room, {-1.3f, kFloor + 2.175f, 3.16f});
   lamp->transform.localScale = Vec3(1.3f);
   hack->lightAnimator = AlarmRoom::AttachAlarm(*light, lamp);
 

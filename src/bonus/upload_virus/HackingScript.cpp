@@ -211,6 +211,9 @@ void HackingScript::OnEndLevel(bool success) {
   Show(gauge, false);
   Show(finger, false);
   if (success) {
+    // The clock means nothing once the code is in; the zoom frames the monitor above the menu.
+    if (countDownText && countDownText->gameObject()->parent())
+      Show(countDownText->gameObject()->parent(), false);
     if (camScript) camScript->ZoomToScreen();
     ChangeScreen(3);
     if (lightAnimator) {
