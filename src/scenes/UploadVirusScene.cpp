@@ -178,8 +178,8 @@ GameObject* BuildDesk(World& w, GameObject* room) {
        {0.07f, 0.07f, 0.07f}, {90, 90, 0});
   Part(w, "Can", desk, Primitives::Cylinder(12), Color::Hex(0x27D36B), {0.78f, top + 0.1f, 0.1f},
        {0.07f, 0.16f, 0.07f});
-  Glow(w, "CanBand", desk, Primitives::Cylinder(12), Color::Hex(0x111111), {0.78f, top + 0.1f, 0.1f},
-       {0.072f, 0.05f, 0.072f}, 0);
+  Part(w, "CanBand", desk, Primitives::Cylinder(12), Color::Hex(0x111111), {0.78f, top + 0.1f, 0.1f},
+       {0.072f, 0.05f, 0.072f});
 
   // The computer under the desk, its fans lit.
   GameObject* tower = ModelKit::Group(w, "Tower", desk, {0.55f, 0, 0.05f});
@@ -358,7 +358,7 @@ void BuildUploadVirusScene(World& w) {
   GameObject* monitor = BuildDesk(w, room);
   BuildScreens(w, monitor, hack);
 
-  // The alarm lamp on a bracket above the stairwell.
+  // The alarm lamp on a bracket on the back wall, where the whole room sees it.
   Part(w, "LampBracket", room, Primitives::Box(), kMetal, {-1.3f, kFloor + 2.15f, 3.18f},
        {0.34f, 0.05f, 0.22f});
   GameObject* lamp = AlarmRoom::BuildLamp(w, room, {-1.3f, kFloor + 2.175f, 3.16f});
