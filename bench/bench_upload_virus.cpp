@@ -14,9 +14,9 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/null/NullTextProvider.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene3d/Physics.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "scenes/SceneBuilders.h"
 
@@ -90,10 +90,10 @@ void BM_UploadVirusTypingFrame(benchmark::State& state) {
     s.w.Step(kFrame);
   }
   if (!hack->codingStarted || hack->arrow->anchoredPosition.x < -150)
-    state.SkipWithError(("the game is not typing near the centre: " + std::to_string(hack->letterTyped) + " typed, needle at " +
-                         std::to_string(hack->arrow->anchoredPosition.x))
+    state.SkipWithError(("the game is not typing near the centre: " + std::to_string(hack->letterTyped) +
+                         " typed, needle at " + std::to_string(hack->arrow->anchoredPosition.x))
                             .c_str());
-  size_t frames = 0, plainFrames = 0, plainAllocs = 0;
+  size_t frames = 0, plainFrames = 0, plainAllocs = 0, tapAllocs = 0;
   const int typedBefore = hack->letterTyped;
   for (auto _ : state) {
     const bool tap = ++frames % 30 == 0;
@@ -101,7 +101,9 @@ void BM_UploadVirusTypingFrame(benchmark::State& state) {
     hack->countDown = HackingScript::kCountDown;
     const size_t before = bench::NewCount();
     s.w.Step(kFrame);
-    if (!tap) {
+    if (tap) {
+      tapAllocs += bench::NewCount() - before;
+    } else {
       ++plainFrames;
       plainAllocs += bench::NewCount() - before;
     }
@@ -110,6 +112,9 @@ void BM_UploadVirusTypingFrame(benchmark::State& state) {
       static_cast<double>(hack->letterTyped - typedBefore) / static_cast<double>(frames);
   state.counters["allocs_per_frame_without_tap"] =
       plainFrames ? static_cast<double>(plainAllocs) / static_cast<double>(plainFrames) : 0;
+  const size_t taps = frames - plainFrames;
+  state.counters["allocs_per_tap_frame"] =
+      taps ? static_cast<double>(tapAllocs) / static_cast<double>(taps) : 0;
 }
 BENCHMARK(BM_UploadVirusTypingFrame)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
