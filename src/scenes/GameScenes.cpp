@@ -39,6 +39,7 @@ void SetupGame(eng::App& app) {
   reg(Scenes::ChooseCharacter, BuildChooseCharacterScene);
   reg(Scenes::Home, BuildHomeScene);
   reg(Scenes::BitcoinMining, BuildMiningScene);
+  reg(Scenes::UploadVirus, BuildUploadVirusScene);
   if (g_autoplayLevels > 0) {
     eng::GameObject* bot = w.Create("AutoplayBot");
     w.DontDestroyOnLoad(bot);

@@ -12,5 +12,6 @@ void BuildGameplayScene(eng::World& w);
 void BuildChooseCharacterScene(eng::World& w);
 void BuildHomeScene(eng::World& w);
 void BuildMiningScene(eng::World& w);
+void BuildUploadVirusScene(eng::World& w);
 
 }  // namespace tt

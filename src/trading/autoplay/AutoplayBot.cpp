@@ -287,7 +287,9 @@ void AutoplayBot::PlayBonus() {
   if (!c) return;
   if (c->IsDecided()) {
     if (hold_ == Hold::Strategy) Up();
-    if (!bonusResult_) {
+    // Once paid the game waits out its delay with the next level already counted: no result
+    // to take from it then.
+    if (!bonusResult_ && !c->moneyAdded) {
       bonusResult_ = c->Won() ? "won" : "lost";
       bonusLevel_ = um->level;
       bonusScene_ = std::string(SceneName(um->currentScene));
