@@ -268,6 +268,21 @@ TEST_F(Results, FreeMoneyIsARoundShareOfTheTargetRangeAndNeedsLevel3) {
   EXPECT_EQ(um->longMoney, 1510);
 }
 
+// Free money taken at the desk before playing: the level's own payout still comes.
+TEST_F(Results, FreeMoneyAtTheDeskLeavesTheLevelsPayoutToCome) {
+  um->longMoney = 0;
+  um->freeMoneyRewardAmount = 500;
+  Watch(UIManager::RewardedAds::StoreCoins);
+  ASSERT_EQ(um->longMoney, 500);
+  trade.phase = Phase::Trade;
+  Decide(true, 100, 120, 900);
+  Seconds(2.1);
+  um->NextLevel();
+  Seconds(1.1);
+  EXPECT_EQ(um->longMoney, 1400);
+  EXPECT_EQ(Prefs().GetString("longmoney", ""), "1400");
+}
+
 TEST_F(Results, WelcomeBackAfterMoreThanFiveMinutesAway) {
   for (int away : {300, 301}) {
     SCOPED_TRACE(away);
