@@ -38,6 +38,7 @@ void SetupGame(eng::App& app) {
   reg(Scenes::Gameplay, BuildGameplayScene);
   reg(Scenes::ChooseCharacter, BuildChooseCharacterScene);
   reg(Scenes::Home, BuildHomeScene);
+  reg(Scenes::InfoTheft, BuildInfoTheftScene);
   if (g_autoplayLevels > 0) {
     eng::GameObject* bot = w.Create("AutoplayBot");
     w.DontDestroyOnLoad(bot);

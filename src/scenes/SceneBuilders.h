@@ -11,5 +11,6 @@ void BuildStartupScene(eng::World& w);
 void BuildGameplayScene(eng::World& w);
 void BuildChooseCharacterScene(eng::World& w);
 void BuildHomeScene(eng::World& w);
+void BuildInfoTheftScene(eng::World& w);
 
 }  // namespace tt
