@@ -282,7 +282,8 @@ void AutoplayBot::PlayBonus() {
   if (!c) return;
   if (c->IsDecided()) {
     if (hold_ == Hold::Strategy) Up();
-    if (!bonusResult_) {
+    // Once paid the game is being left: the level has gone up and the decision is reported.
+    if (!bonusResult_ && !c->moneyAdded) {
       bonusResult_ = c->Won() ? "won" : "lost";
       bonusLevel_ = um->level;
       bonusScene_ = std::string(SceneName(um->currentScene));
