@@ -189,14 +189,15 @@ GameObject* Keyboard(World& w, GameObject* parent, Vec3 at) {
 // The four screens of the computer on one world canvas: locked with the code boxes, unlocked,
 // and caught.
 void Monitor(World& w, GameObject* desk, InfoTheftOffice& o) {
-  // A big screen on a tall stand, so it stands clear above the keypad in the code view.
-  constexpr float kScreenY = 0.5f;
-  GameObject* pc = At(w, "Computer", desk, {0, OfficeProps::kDeskTop, 0.16f});
-  ModelKit::Part(w, "Stand", pc, Soft({0.3f, 0.02f, 0.2f}, 0.008f), kBezel, {0, 0.01f, 0});
-  Slab(w, "Neck", pc, kBezel, {0, 0.13f, 0.03f}, {0.06f, 0.26f, 0.03f});
+  // A big screen high on a pole arm: it stands clear above the keypad in the code view, and the
+  // zoom of a win frames it above the end menu.
+  constexpr float kScreenY = 0.67f;
+  GameObject* pc = At(w, "Computer", desk, {0, OfficeProps::kDeskTop, 0.2f});
+  ModelKit::Part(w, "Clamp", pc, Soft({0.14f, 0.05f, 0.14f}, 0.01f), kBezel, {0, 0.025f, 0.1f});
+  ModelKit::Part(w, "Pole", pc, Round(10), Color::Hex(0x8C96A8), {0, kScreenY / 2, 0.1f}, {0.04f, kScreenY, 0.04f});
+  Slab(w, "Arm", pc, kBezel, {0, kScreenY, 0.055f}, {0.08f, 0.06f, 0.09f});
   ModelKit::Part(w, "Bezel", pc, Soft({0.86f, 0.54f, 0.04f}, 0.015f), kBezel, {0, kScreenY, 0});
   Glow(Slab(w, "PowerLight", pc, Color::Hex(0x2ECC71), {0.39f, kScreenY - 0.25f, -0.021f}, {0.012f, 0.012f, 0.004f}));
-
   Canvas* screen = ui::MakeWorldCanvas(w, "PCScreen", {1000, 600}, 0.8f, {0.8f, 0.48f}, pc);
   screen->transform().localPosition = {0, kScreenY, -0.021f};
   GameObject* root = screen->gameObject();
@@ -237,6 +238,7 @@ void Monitor(World& w, GameObject* desk, InfoTheftOffice& o) {
   title(caught->gameObject(), "CaughtLine", Phrase("AccessDenied", "ACCESS DENIED"), -400, Color::Hex(0xFFE3E3), 60);
   o.screens = {locked->gameObject(), open->gameObject(), caught->gameObject()};
   o.monitorCentre = pc->transform.TransformPoint({0, kScreenY, 0});
+  o.confettiAt = InfoTheftOffice::kEye + 0.45f * (o.monitorCentre - InfoTheftOffice::kEye) - Vec3(0, 0.6f, 0);
 }
 
 // The computer's desk on the code-screen line, its front (and screen) towards the camera.

@@ -28,6 +28,7 @@ struct InfoTheftOffice {
   eng::GameObject* guard = nullptr;
   eng::Vec3 guardInside{0.f};
   eng::Vec3 monitorCentre{0.f};
+  eng::Vec3 confettiAt{0.f};  // in front of the camera on the code-screen line
   std::vector<eng::Transform*> paperPoints;
   std::array<eng::Text*, 4> pcCodeTexts{};
   std::vector<eng::GameObject*> screens;  // locked, unlocked, caught

@@ -67,7 +67,7 @@ void BuildInfoTheftScene(World& w) {
        .fingerAnchor = {0.5f, 0.3f}},
       [game] { game->StartSearch(); });
   game->countDownText = ui.Countdown(OfficeManager::kSeconds);
-  game->ps = BonusUI::Celebration(w, office.monitorCentre + Vec3(0, 0.25f, 0), {0, 1, 0});
+  game->ps = BonusUI::Celebration(w, office.confettiAt, {0, 1, 0});
 
   w.Create("InfoTheftBot")->AddComponent<InfoTheftStrategy>();
 }
