@@ -95,6 +95,9 @@ void Walls(World& w, GameObject* room) {
     Fill(w, "Rail", room, kTrim, {kLeft, y - h / 2, kFront}, {kLeft + 0.03f, y + h / 2, kBack});
     Fill(w, "Rail", room, kTrim, {kRight - 0.03f, y - h / 2, kFront}, {kRight, y + h / 2, kBack});
   }
+  // Floor boards: thin darker seams across the room.
+  for (float x = kLeft + 0.3f; x < kRight; x += 0.3f)
+    Fill(w, "Seam", room, Color::Hex(0xA57A52), {x - 0.008f, 0.001f, kFront}, {x + 0.008f, 0.003f, kBack});
   // A rug under the player's feet.
   GameObject* rug = P::Rug(w, room, {2.6f, 1.9f});
   rug->transform.localPosition = {0.1f, 0, 0.3f};
@@ -360,9 +363,9 @@ void PaperPoints(World& w, GameObject* room, InfoTheftOffice& o) {
       {{kLeft + 0.06f, 1.42f, 0.62f}, -90, 0},                           // pinned to the cork board
       {{kRight - 0.05f, 1.58f, -0.55f}, 90, 0},                          // on the wall over the cabinets
       {{kRight - 0.4f, 1.3f, 1.1f}, NAN, 8},                             // on a bookcase shelf
-      {{kLeft + 0.6f, 0.55f, kFront + 0.75f}, NAN, 22},                  // leaning on the plant pot
+      {{1.15f, 0.03f, -1.25f}, NAN, 72},                                 // dropped on the floor
       {{-0.55f, 0.8f, kFront + 0.05f}, 180, 4},                          // on the cabinet by the door
-      {{kLeft + 0.4f, 1.05f, -0.05f}, NAN, 25},                          // on the printer
+      {{kLeft + 0.42f, 1.06f, -0.35f}, NAN, 25},                         // propped on the printer
       {{-1.7f, 0.55f, kBack - 0.4f}, NAN, 20},                           // by the plant under the window
   };
   GameObject* group = ModelKit::Group(w, "PaperPoints", room, Vec3(0));
