@@ -118,7 +118,8 @@ void OfficeManager::UpdatePCCode() {
 
 void OfficeManager::SlideKeyPad(float z) {
   if (!keyPad) return;
-  eng::Tweens::LocalMoveZ(keyPad->transform, z, kKeyPadTime);
+  slide_.Kill();  // time up just after the paper was found: out from where it is
+  slide_ = eng::Tweens::LocalMoveZ(keyPad->transform, z, kKeyPadTime);
 }
 
 void OfficeManager::BringKeyPad() { SlideKeyPad(kKeyPadIn); }

@@ -13,6 +13,7 @@
 
 #include "bonus/shell/BonusController.h"
 #include "engine/core/Prefab.h"
+#include "engine/tween/Tween.h"
 
 namespace eng {
 class Animator;
@@ -104,6 +105,8 @@ class OfficeManager : public BonusController {
  private:
   void SlideKeyPad(float z);
   void Tutorial(const char* phrase, const char* fallback);
+
+  eng::Tween slide_;  // the keypad's slide in or out; a new one replaces it
 };
 
 }  // namespace tt
