@@ -108,23 +108,28 @@ void NightCity(World& w, GameObject* room) {
   GameObject* city = ModelKit::Group(w, "NightCity", room, {0, 0, kBack + 0.2f});
   GameObject* win = P::Window(w, room, kWindowSize, kWallT);
   win->transform.localPosition = {kWindowCentre.x, kWindowCentre.y, kBack + kWallT / 2};
-  Glow(ModelKit::Part(w, "Moon", city, Primitives::Sphere(14, 8), Color::Hex(0xFFF3C4), {-3.2f, 7.5f, 14}, Vec3(1.6f)));
+  // The office is high up: the skyline lies below the window's top, the moon and stars above.
+  Glow(ModelKit::Part(w, "Moon", city, Primitives::Sphere(14, 8), Color::Hex(0xFFF3C4), {-1.6f, 3.5f, 18}, Vec3(1.5f)));
+  for (int k = 0; k < 14; ++k) {
+    const float x = -9.f + 1.37f * k, y = 3.3f + 0.45f * ((k * 5) % 3), z = 24;
+    Glow(ModelKit::Part(w, "Star", city, Primitives::Sphere(6, 4), Color::Hex(0xE8F0FF), {x, y, z}, Vec3(0.09f)));
+  }
   const Color towers[] = {Color::Hex(0x27305C), Color::Hex(0x1F2750), Color::Hex(0x323B6E), Color::Hex(0x2A2A58)};
   struct Tower {
     float x, z, width, top;
   };
-  const Tower ts[] = {{-9, 16, 3.2f, 6}, {-5.5f, 13, 2.6f, 9},  {-2, 18, 3.6f, 4.5f}, {1.5f, 14, 2.8f, 8},
-                      {4.8f, 17, 3.4f, 10}, {8.5f, 15, 3, 6.5f}, {-12, 20, 4, 11},    {12, 21, 4, 12}};
+  const Tower ts[] = {{-9, 16, 3.2f, 1.6f}, {-5.5f, 13, 2.6f, 2.6f}, {-2, 18, 3.6f, 0.6f}, {1.5f, 14, 2.8f, 2.1f},
+                      {4.8f, 17, 3.4f, 3.0f}, {8.5f, 15, 3, 1.1f},   {-12, 20, 4, 3.3f},   {12, 21, 4, 3.6f}};
   int i = 0;
   for (const Tower& t : ts) {
-    const float base = -8;
+    const float base = -9;
     Glow(Slab(w, "Tower", city, towers[i % 4], {t.x, (base + t.top) / 2, t.z}, {t.width, t.top - base, 2}), 1);
     // Lit windows in a loose grid, facing the office.
-    for (int row = 0; row < 6; ++row)
+    for (int row = 0; row < 7; ++row)
       for (int col = 0; col < 3; ++col) {
         if ((row * 7 + col * 3 + i) % 3 == 0) continue;
         const float y = t.top - 0.8f - row * 1.1f, x = t.x + (col - 1) * t.width * 0.28f;
-        if (y < -1.5f) continue;
+        if (y < -5.5f) continue;
         Glow(Slab(w, "LitWindow", city, (row + col + i) % 4 ? kLampGlow : Color::Hex(0x9FD8FF),
                   {x, y, t.z - 1.02f}, {t.width * 0.16f, 0.45f, 0.02f}));
       }
