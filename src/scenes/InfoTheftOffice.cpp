@@ -296,6 +296,7 @@ void Door(World& w, GameObject* room, InfoTheftOffice& o) {
 
   // The guard waits behind the door, facing in; he steps into the doorway when it opens.
   o.guard = AlarmRoom::BuildGuard(w, room);
+  o.guard->transform.localScale = Vec3(1.12f);  // a big guard: his head shows above the end menu
   const Vec3 behind{doorX + 0.1f, 0, kFront - 1.0f};
   o.guard->transform.localPosition = behind;
   o.guard->transform.SetLocalEulerAngles({0, YawFromEye(behind), 0});
