@@ -40,6 +40,7 @@ void SetupGame(eng::App& app) {
   reg(Scenes::Home, BuildHomeScene);
   reg(Scenes::BitcoinMining, BuildMiningScene);
   reg(Scenes::UploadVirus, BuildUploadVirusScene);
+  reg(Scenes::InfoTheft, BuildInfoTheftScene);
   if (g_autoplayLevels > 0) {
     eng::GameObject* bot = w.Create("AutoplayBot");
     w.DontDestroyOnLoad(bot);

@@ -13,5 +13,6 @@ void BuildChooseCharacterScene(eng::World& w);
 void BuildHomeScene(eng::World& w);
 void BuildMiningScene(eng::World& w);
 void BuildUploadVirusScene(eng::World& w);
+void BuildInfoTheftScene(eng::World& w);
 
 }  // namespace tt
