@@ -38,12 +38,28 @@ TEST(Autoplay, PlaysThroughTheWeekendAtHome) {
   EXPECT_LT(weekend, sixth);
 }
 
+// From a fresh start through Day 20: one line per level, both built bonus games played to a
+// decision and the ones not built yet passed over, and the run ends by itself.
+TEST(Autoplay, PlaysFromAFreshStartPastTheFirstBonusGames) {
+  const std::string dir = FreshDir("autoplay-20");
+  const RunResult r = RunGame("--headless --data-dir " + dir + " --seed 5 --autoplay 20 --seconds 1200");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  for (int level = 1; level <= 20; ++level)
+    EXPECT_NE(r.output.find("AUTOPLAY level=" + std::to_string(level) + " "), std::string::npos) << level << "\n"
+                                                                                                   << r.output;
+  EXPECT_TRUE(std::regex_search(r.output, std::regex("AUTOPLAY level=10 result=(won|lost) bonus=UploadVirus reward=\\$")))
+      << r.output;
+  EXPECT_TRUE(std::regex_search(r.output, std::regex("AUTOPLAY level=15 result=(won|lost) bonus=InfoTheft reward=\\$")))
+      << r.output;
+  EXPECT_NE(r.output.find("AUTOPLAY level=20 result=skipped bonus=UntangleGraph"), std::string::npos) << r.output;
+}
+
 // One seed drives every random draw: two runs with it play the same levels to the same money
 // and report the same events (their wall-clock times aside).
 TEST(Autoplay, OneSeedPlaysTheSameGameTwice) {
   auto run = [](const std::string& name) {
     const std::string dir = FreshDir(name);
-    const RunResult r = RunGame("--headless --data-dir " + dir + " --seed 7 --autoplay 12 --seconds 600");
+    const RunResult r = RunGame("--headless --data-dir " + dir + " --seed 7 --autoplay 16 --seconds 900");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     std::string lines;
     std::istringstream out(r.output);
@@ -55,7 +71,7 @@ TEST(Autoplay, OneSeedPlaysTheSameGameTwice) {
     return lines;
   };
   const std::string first = run("seed-a"), second = run("seed-b");
-  EXPECT_NE(first.find("AUTOPLAY level=12"), std::string::npos) << first;
+  EXPECT_NE(first.find("AUTOPLAY level=16"), std::string::npos) << first;  // the bonus games included
   EXPECT_EQ(first, second);
 }
 
