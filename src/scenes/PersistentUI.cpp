@@ -388,8 +388,8 @@ CoreWidgets BuildPersistentLayout(GameObject* canvasRoot, int shape, UIManager* 
                {.size = 44, .color = Color::White(), .bold = true, .bestFit = true, .minSize = 26});
   w.saveWarning = warn->gameObject();
   w.saveWarning->SetActive(false);
-  // A bonus game's end menu offers it again for a video, in the corner away from Continue.
-  w.repeatBonusLevel = VideoButton(r, "repeatBonusLevel", Place::At(ui::kTopRight, {-36, -m.top}, {380, 130}),
+  // A bonus game's end menu offers it again for a video, under the menu's card.
+  w.repeatBonusLevel = VideoButton(r, "repeatBonusLevel", Place::At(ui::kBottom, {0, m.bottom}, {440, 140}),
                                    Phrase("Replay", "REPLAY"), theme::kSecondary, [um] { um->WatchRepeatMini(); })
                            ->gameObject();
   w.repeatBonusLevel->SetActive(false);
