@@ -47,8 +47,12 @@ TEST(CacheOnOff, RealScenesLookTheSameCachedAndUncached) {
       ASSERT_EQ(r.exitCode, 0) << r.output;
       EXPECT_NE(r.output.find(on ? "cached still pictures on" : "cached still pictures off"),
                 std::string::npos);
-      if (on && c.cacheUsed) EXPECT_GT(FieldOf(r.output, "cached_frames"), 10) << r.output;
-      if (!on) EXPECT_EQ(FieldOf(r.output, "cached_frames"), 0) << r.output;
+      if (on && c.cacheUsed) {
+        EXPECT_GT(FieldOf(r.output, "cached_frames"), 10) << r.output;
+      }
+      if (!on) {
+        EXPECT_EQ(FieldOf(r.output, "cached_frames"), 0) << r.output;
+      }
     }
     // Blending into a cached layer rounds a little differently from blending on screen.
     const long differing = DifferingPixels(shot[0], shot[1], 3);

@@ -88,10 +88,10 @@ TEST(CrashSoak, FiftyKillsNeverLeaveAStateThePlayerCouldNotHaveReached) {
     EXPECT_GE(now.level, last.level) << "the level went back";
     for (size_t k = 0; k < std::size(kKinds); ++k) {
       now.owned.push_back(s.GetString(kKinds[k], ""));
-      if (k < last.owned.size())
-        for (size_t i = 0; i < last.owned[k].size(); ++i)
-          if (last.owned[k][i] == '1')
-            EXPECT_TRUE(i < now.owned[k].size() && now.owned[k][i] == '1') << kKinds[k] << " item " << i << " lost";
+      for (size_t i = 0; k < last.owned.size() && i < last.owned[k].size(); ++i) {
+        if (last.owned[k][i] != '1') continue;
+        EXPECT_TRUE(i < now.owned[k].size() && now.owned[k][i] == '1') << kKinds[k] << " item " << i << " lost";
+      }
     }
     const std::string money = s.GetString("longmoney", "0");
     EXPECT_TRUE(!money.empty() && money[0] != '-' && money.size() < 16) << "money " << money;

@@ -48,7 +48,9 @@ struct Mining : WealthFixture {
     Seconds(0.6);
     ASSERT_EQ(w.activeScene(), scene);
     farm = M::bitcoinUpgradeManager;
-    if (scene == 11) ASSERT_NE(farm, nullptr);
+    if (scene == 11) {
+      ASSERT_NE(farm, nullptr);
+    }
   }
   std::string Label(const eng::Text* t) const { return t ? t->text : "<none>"; }
   void Away(int64_t seconds) { g_now += seconds; }

@@ -122,7 +122,9 @@ TEST_F(InfoTheft, KeyPressTable) {
     EXPECT_EQ(game->keyedString, c.after);
     EXPECT_EQ(Boxes(), c.boxes);
     EXPECT_EQ(game->IsDecided(), c.won);
-    if (c.won) EXPECT_TRUE(game->Won());
+    if (c.won) {
+      EXPECT_TRUE(game->Won());
+    }
   }
 }
 
