@@ -38,6 +38,10 @@ void SetupGame(eng::App& app) {
   reg(Scenes::Gameplay, BuildGameplayScene);
   reg(Scenes::ChooseCharacter, BuildChooseCharacterScene);
   reg(Scenes::Home, BuildHomeScene);
+  reg(Scenes::HouseShop, BuildHouseShopScene);
+  reg(Scenes::CarShop, BuildCarShopScene);
+  reg(Scenes::PlaneShop, BuildPlaneShopScene);
+  reg(Scenes::BoatShop, BuildBoatShopScene);
   if (g_autoplayLevels > 0) {
     eng::GameObject* bot = w.Create("AutoplayBot");
     w.DontDestroyOnLoad(bot);

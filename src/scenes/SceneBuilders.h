@@ -11,5 +11,9 @@ void BuildStartupScene(eng::World& w);
 void BuildGameplayScene(eng::World& w);
 void BuildChooseCharacterScene(eng::World& w);
 void BuildHomeScene(eng::World& w);
+void BuildHouseShopScene(eng::World& w);
+void BuildCarShopScene(eng::World& w);
+void BuildPlaneShopScene(eng::World& w);
+void BuildBoatShopScene(eng::World& w);
 
 }  // namespace tt

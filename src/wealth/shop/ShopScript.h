@@ -64,7 +64,8 @@ class ItemShop : public ShopScript {
   // Previous (-1) or next (+1) item, wrapping around.
   virtual void NextPlane(int i);
   void Buy() override;
-  void UpdateTexts();
+  // The name, price and button of the item on show, and the money label.
+  virtual void UpdateTexts();
   bool IsBought(int index) const;
   void SetBoughtItem(int index);
 
@@ -76,6 +77,8 @@ class ItemShop : public ShopScript {
   virtual void ShowCurrent();
   const Item* Current() const;
   int64_t Money() const;
+  // The selection key written and the button shown as "Selected".
+  void ShowSelected();
 };
 
 }  // namespace tt
