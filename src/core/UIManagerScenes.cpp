@@ -82,10 +82,17 @@ void UIManager::OpenCharShop() {
   SelectScene(static_cast<int>(Scenes::CharShop));
 }
 
+// The stats panel is left for a shop: it no longer counts as an open pop-up, or the next trade
+// level would take the panel for the machine upgrade's and hold its start menu back.
+void UIManager::LeaveStats() {
+  Show(ui.stats, false);
+  SetPopupOff();
+}
+
 void UIManager::OpenBitcoinShop() {
   Click(haptics);
   TurnUIOff();
-  Show(ui.stats, false);
+  LeaveStats();
   ShowMoneyBar();
   SelectScene(static_cast<int>(Scenes::BitcoinMining));
 }
@@ -93,22 +100,30 @@ void UIManager::OpenBitcoinShop() {
 void UIManager::OpenCityView() {
   Click(haptics);
   TurnUIOff();
-  Show(ui.stats, false);
+  LeaveStats();
   SelectScene(static_cast<int>(Scenes::CityView));
 }
 
 void UIManager::OpenBoatShop() {
   Click(haptics);
   TurnUIOff();
-  Show(ui.stats, false);
+  LeaveStats();
   SelectScene(static_cast<int>(Scenes::BoatShop));
 }
 
 void UIManager::OpenPlaneShop() {
   Click(haptics);
   TurnUIOff();
-  Show(ui.stats, false);
+  LeaveStats();
   SelectScene(static_cast<int>(Scenes::PlaneShop));
+}
+
+void UIManager::OpenMachineShop() {
+  if (!TradeLevel::current) return;
+  Click(haptics);
+  TurnUIOff();
+  LeaveStats();
+  TradeLevel::current->OpenMachineShop();
 }
 
 void UIManager::ChooseCharacter() {

@@ -82,7 +82,10 @@ ShopScreen BuildShopScreen(GameObject* parent, ItemShop* shop, const ShopScreenS
   shop->buyButton = kit::WideButton(r, "buyButton", Place::At(ui::kBottom, {0, 220}, {600, 190}),
                                     spec.buyLabel, theme::kPrimary, [shop] { shop->Buy(); });
   shop->buyText = ui::LabelOf(shop->buyButton);
-  if (shop->buyText) shop->buyText->fontSize = 72;
+  if (shop->buyText) {
+    shop->buyText->fontSize = 72;
+    shop->buyText->gameObject()->name = "buyText";
+  }
 
   s.back = kit::RoundButton(r, "BackButton", Place::At(ui::kBottomLeft, {50, 60}, {150, 150}), "\u2190",
                             theme::kSecondary, [shop] { shop->GoBack(); });

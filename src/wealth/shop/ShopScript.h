@@ -67,7 +67,7 @@ class ItemShop : public ShopScript {
   // The name, price and button of the item on show, and the money label.
   virtual void UpdateTexts();
   bool IsBought(int index) const;
-  void SetBoughtItem(int index);
+  virtual void SetBoughtItem(int index);
 
  protected:
   void Opening() override;
