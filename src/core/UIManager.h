@@ -123,7 +123,7 @@ class UIManager : public eng::Component {
   void ToggleClickBlockerOff();
   void SetPopupOn() { popUpOn = true; }
   void SetPopupOff() { popUpOn = false; }
-  // Hides the stats panel on the way to a shop, and with it its pop-up state.
+  // Hides the stats panel and the invest menu on the way to a shop, and their pop-up state.
   void LeaveStats();
   void CameraMoved() { ToggleMenu(MenuSelect::gameplay); }
   void TradeScreenReady() { tradeScreenReady = true; }

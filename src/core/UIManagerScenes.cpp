@@ -82,10 +82,12 @@ void UIManager::OpenCharShop() {
   SelectScene(static_cast<int>(Scenes::CharShop));
 }
 
-// The stats panel is left for a shop: it no longer counts as an open pop-up, or the next trade
-// level would take the panel for the machine upgrade's and hold its start menu back.
+// The stats panel or the invest menu is left for a shop: both close (they are persistent and
+// would stay over the shop), and neither counts as an open pop-up any more, or the next trade
+// level would take it for the machine upgrade's and hold its start menu back.
 void UIManager::LeaveStats() {
   Show(ui.stats, false);
+  Show(ui.investObject, false);
   SetPopupOff();
 }
 

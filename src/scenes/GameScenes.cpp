@@ -42,6 +42,7 @@ void SetupGame(eng::App& app) {
   reg(Scenes::CarShop, BuildCarShopScene);
   reg(Scenes::PlaneShop, BuildPlaneShopScene);
   reg(Scenes::BoatShop, BuildBoatShopScene);
+  reg(Scenes::CityView, BuildCityViewScene);
   if (g_autoplayLevels > 0) {
     eng::GameObject* bot = w.Create("AutoplayBot");
     w.DontDestroyOnLoad(bot);

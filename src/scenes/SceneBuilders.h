@@ -15,5 +15,6 @@ void BuildHouseShopScene(eng::World& w);
 void BuildCarShopScene(eng::World& w);
 void BuildPlaneShopScene(eng::World& w);
 void BuildBoatShopScene(eng::World& w);
+void BuildCityViewScene(eng::World& w);
 
 }  // namespace tt

@@ -1,5 +1,7 @@
 #include "scenes/Scenery.h"
 
+#include <random>
+
 #include "engine/scene3d/MeshBuilder.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelKit.h"
@@ -10,7 +12,9 @@ using namespace eng;
 
 namespace {
 constexpr Color kTrunk = Color::Hex(0x8B5A3C), kLeaf = Color::Hex(0x3FA34D), kLeafLight = Color::Hex(0x5CBF5E),
-                kPine = Color::Hex(0x3E9A45), kPalmTrunk = Color::Hex(0xA7794E), kFrond = Color::Hex(0x46B152);
+                kPine = Color::Hex(0x3E9A45), kPalmTrunk = Color::Hex(0xA7794E), kFrond = Color::Hex(0x46B152),
+                kHill = Color::Hex(0x7FBF6A), kHillFar = Color::Hex(0x9CCB8C), kSkyTop = Color::Hex(0x6EC1F0),
+                kSkyHorizon = Color::Hex(0xD6F1FF);
 }  // namespace
 
 GameObject* Slab(World& w, const char* name, GameObject* parent, Color c, Vec3 center, Vec3 size) {
@@ -56,6 +60,23 @@ void SkyWall(World& w, GameObject* parent, float x0, float x1, float z, float he
   for (Vertex3D& v : sky->vertices) v.color = (v.pos.y > 0 ? top : horizon).PackRGBA8();
   GameObject* wall = w.Create("Sky", parent);
   wall->AddComponent<MeshRenderer>(sky, Color::White())->emission = 1.f;
+}
+
+void Tile(World& w, GameObject* g, const char* name, Color c, float x0, float x1, float z0, float z1, float top) {
+  if (x1 > x0 && z1 > z0)
+    Slab(w, name, g, c, {0.5f * (x0 + x1), top - 0.05f, 0.5f * (z0 + z1)}, {x1 - x0, 0.1f, z1 - z0});
+}
+
+void Horizon(World& w, GameObject* g, float x0, float x1, float z, float scale) {
+  std::mt19937 gen(23);
+  auto range = [&gen](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(gen); };
+  const float step = 60.f * scale;
+  for (float x = x0; x < x1; x += step * range(0.7f, 1.1f)) {
+    const float r = step * range(0.8f, 1.3f);
+    ModelKit::Part(w, "Hill", g, Primitives::Get(PrimitiveKind::Sphere), range(0, 1) < 0.5f ? kHill : kHillFar,
+                   {x, -r * 0.35f, z + range(0, step)}, {r * 2.2f, r * (0.9f + range(0, 0.4f)), r * 1.2f});
+  }
+  SkyWall(w, g, x0 - 200.f * scale, x1 + 200.f * scale, z + 3.f * step, 900.f * scale, kSkyTop, kSkyHorizon);
 }
 
 }  // namespace tt::scenery

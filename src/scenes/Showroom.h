@@ -32,6 +32,19 @@ struct Row {
   float xMin = 0, xMax = 0, zMax = 0;  // the extent of the row's models
 };
 
+// The camera's field of view in the shops (vertical, degrees).
+inline constexpr float kFov = 50.f;
+// How far from its centre a thing of `size` must be seen from to take at most heightFill of the
+// view's height and widthFill of its width on the narrowest screen laid out for.
+float FitDistance(eng::Vec3 size, float heightFill, float widthFill);
+// The camera height from which a look `pitch` degrees down, `distance` ahead, puts a centre at
+// `centreY` just above the middle of the view (between the name card and the price).
+float ViewHeight(float centreY, float distance, float pitch);
+
+// The shops' camera (with its ShopCamera) and their sun.
+eng::GameObject* MakeCamera(eng::World& w, eng::Vec3 at, eng::Vec3 euler, float farClip);
+void Sun(eng::World& w, eng::Vec3 euler, eng::Color ambient);
+
 // The places around a row.
 void BuildCarHall(eng::World& w, const Row& row);
 void BuildStreet(eng::World& w, const Row& row);

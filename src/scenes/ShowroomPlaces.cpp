@@ -14,36 +14,18 @@ namespace tt::showroom {
 using namespace eng;
 using scenery::Slab;
 
+using scenery::Horizon;
+using scenery::Tile;
+
 namespace {
 constexpr Color kGrass = Color::Hex(0x76BE55), kGrassDark = Color::Hex(0x62AA47), kAsphalt = Color::Hex(0x4B515B),
                 kLine = Color::Hex(0xF4F1E8), kKerb = Color::Hex(0xD9D6CE), kPaving = Color::Hex(0xCFC8BA),
-                kSkyTop = Color::Hex(0x6EC1F0), kSkyHorizon = Color::Hex(0xD6F1FF), kHill = Color::Hex(0x7FBF6A),
-                kHillFar = Color::Hex(0x9CCB8C), kConcrete = Color::Hex(0xB8BDC4), kTaxi = Color::Hex(0xF2C230),
+                kConcrete = Color::Hex(0xB8BDC4), kTaxi = Color::Hex(0xF2C230),
                 kWater = Color::Hex(0x3AA6DA), kDeepWater = Color::Hex(0x2A86C4), kDeck = Color::Hex(0xB9854F),
                 kSand = Color::Hex(0xF0DCA8), kWhite = Color::Hex(0xF6F4EF), kPost = Color::Hex(0x6B4A30);
 
 MeshPtr Round() { return Primitives::Get(PrimitiveKind::Cylinder); }
 MeshPtr Ball() { return Primitives::Get(PrimitiveKind::Sphere); }
-
-// A box of ground from (x0, z0) to (x1, z1) with its top at `top`.
-void Tile(World& w, GameObject* g, const char* name, Color c, float x0, float x1, float z0, float z1, float top) {
-  if (x1 > x0 && z1 > z0)
-    Slab(w, name, g, c, {0.5f * (x0 + x1), top - 0.05f, 0.5f * (z0 + z1)}, {x1 - x0, 0.1f, z1 - z0});
-}
-
-// Low green hills along the horizon, then the sky wall behind them.
-void Horizon(World& w, GameObject* g, float x0, float x1, float z, float scale) {
-  std::mt19937 gen(23);
-  auto range = [&gen](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(gen); };
-  const float step = 60.f * scale;
-  for (float x = x0; x < x1; x += step * range(0.7f, 1.1f)) {
-    const float r = step * range(0.8f, 1.3f);
-    ModelKit::Part(w, "Hill", g, Ball(), range(0, 1) < 0.5f ? kHill : kHillFar, {x, -r * 0.35f, z + range(0, step)},
-                   {r * 2.2f, r * (0.9f + range(0, 0.4f)), r * 1.2f});
-  }
-  scenery::SkyWall(w, g, x0 - 200.f * scale, x1 + 200.f * scale, z + 3.f * step, 900.f * scale, kSkyTop,
-                   kSkyHorizon);
-}
 
 }  // namespace
 

@@ -27,7 +27,7 @@ using showroom::Row;
 using showroom::Spot;
 
 constexpr float kDeg = 0.017453293f;
-constexpr float kFov = 50.f;
+using showroom::kFov;
 // Fit for the narrowest screen we lay out for (1080 x 2400).
 constexpr float kAspect = 0.45f;
 
@@ -46,13 +46,44 @@ struct Framing {
 constexpr float kFrameLift = 0.12f;
 float Tan(float deg) { return std::tan(deg * kDeg); }
 
+}  // namespace
+
+float showroom::FitDistance(Vec3 size, float heightFill, float widthFill) {
+  const float halfV = Tan(kFov * 0.5f), halfH = halfV * kAspect;
+  return std::max(size.y / (2.f * halfV * heightFill), size.x / (2.f * halfH * widthFill)) + size.z * 0.5f;
+}
+
+float showroom::ViewHeight(float centreY, float distance, float pitch) {
+  return centreY + distance * std::tan(pitch * kDeg - std::atan(kFrameLift * Tan(kFov * 0.5f)));
+}
+
+GameObject* showroom::MakeCamera(World& w, Vec3 at, Vec3 euler, float farClip) {
+  GameObject* cam = w.Create("Main Camera");
+  auto* camera = cam->AddComponent<Camera>();
+  camera->fieldOfView = kFov;
+  camera->farClip = farClip;
+  camera->clearGradient = false;  // each place has its sky wall
+  camera->clearTop = Color::Hex(0x6EC1F0);
+  cam->transform.localPosition = at;
+  cam->transform.SetLocalEulerAngles(euler);
+  cam->AddComponent<ShopCamera>();
+  return cam;
+}
+
+void showroom::Sun(World& w, Vec3 euler, Color ambient) {
+  GameObject* sun = w.Create("Sun");
+  sun->AddComponent<Light>()->ambient = ambient;
+  sun->transform.SetLocalEulerAngles(euler);
+}
+
+namespace {
+
 // Builds every model of the catalogue on its spot. The distance of each is what frames it; the
 // nearest sets the camera's offset from the rail.
 Row LayOut(World& w, const Catalogue& cat, const Framing& f) {
   Row row;
   GameObject* root = w.Create("Items");
   GameObject* rail = w.Create("ItemPoints");
-  const float halfV = Tan(kFov * 0.5f), halfH = halfV * kAspect;
   float x = 0, lastHalf = 0, lastDist = 0;
   for (size_t i = 0; i < cat.items.size(); ++i) {
     Spot s;
@@ -60,8 +91,7 @@ Row LayOut(World& w, const Catalogue& cat, const Framing& f) {
     s.model = cat.items[i].itemObject.Instantiate(w, holder);
     const Bounds3 b = ModelKit::WorldBounds(holder);
     const Vec3 size = b.Size(), centre = b.Center();
-    s.distance = std::max(size.y / (2.f * halfV * f.heightFill), size.x / (2.f * halfH * f.widthFill)) +
-                 size.z * 0.5f;
+    s.distance = showroom::FitDistance(size, f.heightFill, f.widthFill);
     // Side by side with a glimpse of the next one, never overlapping.
     const float half = size.x * 0.5f;
     if (i > 0) x += lastHalf + half + std::max(f.gap, 0.12f * (lastDist + s.distance));
@@ -80,35 +110,16 @@ Row LayOut(World& w, const Catalogue& cat, const Framing& f) {
   // The models move so the rail is at z = 0 and the camera at -cameraBack. Each point rises to
   // the height from which the fixed camera offset sees its item's centre just above the middle
   // of the view: bigger things are seen from higher up.
-  const float look = std::tan(f.pitch * kDeg - std::atan(kFrameLift * halfV));
   for (Spot& s : row.spots) {
     s.model->transform.parent()->localPosition.z -= nearest;
     s.bounds = ModelKit::WorldBounds(s.model);
-    s.point->transform.localPosition.y = std::max(f.minHeight, s.bounds.Center().y + s.distance * look);
+    s.point->transform.localPosition.y =
+        std::max(f.minHeight, showroom::ViewHeight(s.bounds.Center().y, s.distance, f.pitch));
     row.zMax = std::max(row.zMax, s.bounds.max.z);
   }
   row.xMin = row.spots.front().bounds.min.x;
   row.xMax = row.spots.back().bounds.max.x;
   return row;
-}
-
-GameObject* MakeCamera(World& w, Vec3 at, Vec3 euler, float farClip) {
-  GameObject* cam = w.Create("Main Camera");
-  auto* camera = cam->AddComponent<Camera>();
-  camera->fieldOfView = kFov;
-  camera->farClip = farClip;
-  camera->clearGradient = false;  // each place has its sky wall
-  camera->clearTop = Color::Hex(0x6EC1F0);
-  cam->transform.localPosition = at;
-  cam->transform.SetLocalEulerAngles(euler);
-  cam->AddComponent<ShopCamera>();
-  return cam;
-}
-
-void Sun(World& w, Vec3 euler, Color ambient) {
-  GameObject* sun = w.Create("Sun");
-  sun->AddComponent<Light>()->ambient = ambient;
-  sun->transform.SetLocalEulerAngles(euler);
 }
 
 struct ShopSetup {
@@ -141,11 +152,11 @@ Shop* MakeShop(World& w, const ShopSetup& s, GameObject* camera, const Row& row)
 template <class Shop>
 void BuildStandardShop(World& w, const ShopSetup& s, const Framing& f, void (*place)(World&, const Row&),
                        Vec3 sunEuler) {
-  Sun(w, sunEuler, Color(0.52f, 0.52f, 0.58f, 1));
+  showroom::Sun(w, sunEuler, Color(0.52f, 0.52f, 0.58f, 1));
   const Row row = LayOut(w, Catalogues::Get(s.key), f);
   place(w, row);
   const Vec3 first = row.spots.empty() ? Vec3(0) : row.spots[0].point->transform.position();
-  GameObject* cam = MakeCamera(w, first + Vec3(0, 0, -row.cameraBack), Vec3(row.pitch, 0, 0),
+  GameObject* cam = showroom::MakeCamera(w, first + Vec3(0, 0, -row.cameraBack), Vec3(row.pitch, 0, 0),
                                row.zMax + row.cameraBack + 900.f);
   MakeShop<Shop>(w, s, cam, row);
 }
@@ -175,7 +186,7 @@ void BuildBoatShopScene(World& w) {
 
 // The car showroom: the cars on turntables in a hall, the camera at each car's own viewpoint.
 void BuildCarShopScene(World& w) {
-  Sun(w, {55, -30, 0}, Color(0.58f, 0.58f, 0.62f, 1));
+  showroom::Sun(w, {55, -30, 0}, Color(0.58f, 0.58f, 0.62f, 1));
   const Catalogue& cat = Catalogues::Get("car");
   Row row;
   GameObject* root = w.Create("Cars");
@@ -198,7 +209,7 @@ void BuildCarShopScene(World& w) {
   row.xMax = static_cast<float>(cat.items.size()) * showroom::kCarBay;
   showroom::BuildCarHall(w, row);
   const Transform& view = row.spots.empty() ? root->transform : row.spots[0].point->transform;
-  GameObject* cam = MakeCamera(w, view.position(), view.eulerAngles(), 200.f);
+  GameObject* cam = showroom::MakeCamera(w, view.position(), view.eulerAngles(), 200.f);
   auto* shop = MakeShop<CarShop>(w, {"car", "CARS", "CarShopTitle", theme::kLoss, false}, cam, row);
   shop->cars = cars;
 }
