@@ -72,7 +72,7 @@ void CityBlocks(World& w, GameObject* g, float x0, float x1, float z0, float z1,
   static constexpr Color kTones[] = {Color::Hex(0xE8D9C4), Color::Hex(0xC9D6E3), Color::Hex(0xF2C7A5),
                                      Color::Hex(0xB8C7D9), Color::Hex(0xEFE6D2), Color::Hex(0xA9B8C9)};
   for (float z = z0; z < z1; z += range(40.f, 60.f))
-    for (float x = x0; x < x1; x += range(28.f, 45.f)) {
+    for (float x = x0; x <= x1; x += range(28.f, 45.f)) {
       const float wdt = range(16.f, 28.f), dep = range(16.f, 28.f);
       const float h = range(14.f, 40.f) * (1.f + (z - z0) / 300.f);
       const Color c = kTones[static_cast<size_t>(range(0.f, 5.99f))];
@@ -138,23 +138,27 @@ void BuildCityViewScene(World& w) {
   for (float lx = west; lx < east; lx += 8.f)
     Slab(w, "LaneLine", g, kLine, {lx, 0.01f, 0.5f * (kAvenueNear + kAvenueFar)}, {3.5f, 0.01f, 0.3f});
   Tile(w, g, "Lawn", kGrass, west, lots.empty() ? riverX : lots[0].x0, 0.f, north, -0.01f);
+  // Behind every lot a block of the city up to kBlocksEnd, cut by the side streets between lots;
+  // lawn beyond. The far quarter across the river is smaller.
+  const float blocksEnd = deepest + 260.f;
   for (size_t i = 0; i < lots.size(); ++i) {
     const Lot& l = lots[i];
+    const bool far = static_cast<int>(i) >= RealEstateShop::kFarLots;
+    const float end = far ? l.depth + 140.f : blocksEnd;
     Tile(w, g, "Plot", kPlot, l.x0, l.x1, 0.f, l.depth, 0.015f);
-    Tile(w, g, "Lawn", kGrass, l.x0, l.x1, l.depth, north, -0.01f);
+    Tile(w, g, "BlockGround", kPaving, l.x0, l.x1, l.depth, end, 0.f);
+    Tile(w, g, "Lawn", kGrass, l.x0, l.x1, end, north, -0.01f);
+    const float mid = 0.5f * (l.x0 + l.x1), half = std::max(0.f, 0.5f * (l.x1 - l.x0) - 14.f);
+    CityBlocks(w, g, mid - half, mid + half, l.depth + 28.f, end - 10.f, 3u + static_cast<unsigned>(i));
     const float next = i + 1 < lots.size() ? lots[i + 1].x0 : east;
     if (static_cast<int>(i) + 1 == RealEstateShop::kFarLots) {  // up to the river, then from it
       Tile(w, g, "Lawn", kGrass, l.x1, riverX, 0.f, north, -0.01f);
       Tile(w, g, "Lawn", kGrass, riverX + kRiver, next, 0.f, north, -0.01f);
     } else {
-      Tile(w, g, "SideStreet", kAsphalt, l.x1, next, 0.f, l.depth + 30.f, 0.f);
-      Tile(w, g, "Lawn", kGrass, l.x1, next, l.depth + 30.f, north, -0.01f);
+      Tile(w, g, "SideStreet", kAsphalt, l.x1, next, 0.f, far ? l.depth + 140.f : blocksEnd, 0.f);
+      Tile(w, g, "Lawn", kGrass, l.x1, next, far ? l.depth + 140.f : blocksEnd, north, -0.01f);
     }
   }
-  // The city behind the near lots, and a smaller quarter behind the far ones.
-  CityBlocks(w, g, lots.empty() ? 0.f : lots[0].x0, riverX - 30.f, deepest + 40.f, deepest + 300.f, 3);
-  if (lots.size() > RealEstateShop::kFarLots)
-    CityBlocks(w, g, lots[RealEstateShop::kFarLots].x0, xEnd, deepest + 120.f, deepest + 320.f, 5);
   std::mt19937 gen(13);
   auto range = [&gen](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(gen); };
   for (float tx = west + 20.f; tx < east; tx += range(16.f, 24.f))

@@ -33,10 +33,18 @@ void BuildCarHall(World& w, const Row& row) {
   GameObject* g = w.Create("CarHall");
   const float x0 = row.xMin - 6.f, x1 = row.xMax + 2.f;
   const float front = -14.f, back = 7.5f, height = 7.5f;
-  // The polished floor in broad bands, lighter under the cars.
-  for (float z = front; z < back; z += 3.f)
-    Tile(w, g, "Floor", (static_cast<int>((z - front) / 3.f) % 2) ? Color::Hex(0xDADDE2) : Color::Hex(0xE6E8EC),
-         x0, x1, z, std::min(back, z + 3.f), 0.f);
+  // The polished floor in large tiles of two greys, and a red carpet up to every turntable.
+  constexpr float kTile = 3.f;
+  int tileRow = 0;
+  for (float z = front; z < back; z += kTile, ++tileRow) {
+    int col = 0;
+    for (float x = x0; x < x1; x += kTile, ++col)
+      Tile(w, g, "Floor", (tileRow + col) % 2 ? Color::Hex(0xA4ACB8) : Color::Hex(0xD9DDE3), x,
+           std::min(x1, x + kTile), z, std::min(back, z + kTile), 0.f);
+  }
+  for (size_t i = 0; i < row.spots.size(); ++i)
+    Tile(w, g, "Carpet", Color::Hex(0x8E2A3B), static_cast<float>(i) * kCarBay - 1.1f,
+         static_cast<float>(i) * kCarBay + 1.1f, front, -3.6f, 0.012f);
   // The back wall: a warm base, a band of tall windows onto the sky, a dark fascia.
   Slab(w, "WallBase", g, Color::Hex(0xF4E9D8), {0.5f * (x0 + x1), 0.6f, back + 0.2f}, {x1 - x0, 1.2f, 0.4f});
   Slab(w, "Fascia", g, Color::Hex(0x23324A), {0.5f * (x0 + x1), height - 0.7f, back + 0.2f}, {x1 - x0, 1.4f, 0.5f});
