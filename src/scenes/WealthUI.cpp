@@ -111,16 +111,16 @@ void BuildStatsPanel(GameObject* root, UIManager* um, CoreWidgets& w) {
   int shown = 0;
   for (const Shop& s : shops) shown += s.built ? 1 : 0;
   // As wide as five fit across the panel.
-  const float width = shown > 4 ? 164.f : shown > 3 ? 200.f : 250.f, step = width + 12.f;
+  const float width = shown > 4 ? 164.f : shown > 3 ? 205.f : 250.f, step = width + 12.f;
   float x = -(shown - 1) * step / 2;
   for (const Shop& s : shops) {
     if (!s.built) continue;
     Button* b = kit::WideButton(p, s.name, Place::At(ui::kBottom, {x, 60}, {width, 120}), Phrase(s.phrase, s.label),
                                 theme::kPrimary, [um, open = s.open] { (um->*open)(); });
     if (Text* t = ui::LabelOf(b)) {
-      t->fontSize = 36;
+      t->fontSize = 32;
       t->minSize = 20;
-      t->maxSize = 36;
+      t->maxSize = 32;
     }
     x += step;
   }

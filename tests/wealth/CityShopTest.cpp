@@ -45,7 +45,7 @@ struct City : WealthFixture {
     shop->buildingDust->playOnAwake = false;
     shop->buildingDust->looping = false;
     eng::Canvas* c = eng::ui::MakeCanvas(w, "ShopCanvas");
-    const ShopScreen screen = BuildShopScreen(c->gameObject(), shop, {.rentLine = true});
+    const ShopScreen screen = BuildShopScreen(c->gameObject(), shop, {.title = "", .rentLine = true});
     shop->rentIncome = screen.rentIncome;
     ui = screen.root;
     shop->uiToBeHidden = {ui};

@@ -45,7 +45,7 @@ struct Kinds : WealthFixture {
     }
     shop->cameraScript = cam;
     eng::Canvas* c = eng::ui::MakeCanvas(w, "ShopCanvas");
-    const ShopScreen screen = BuildShopScreen(c->gameObject(), shop, {.rentLine = true});
+    const ShopScreen screen = BuildShopScreen(c->gameObject(), shop, {.title = "", .rentLine = true});
     if constexpr (std::is_base_of_v<RentShop, S>) shop->rentIncome = screen.rentIncome;
     Frames(2);
     return shop;
