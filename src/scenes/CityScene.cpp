@@ -38,7 +38,7 @@ constexpr float kRiver = 140.f;
 MeshPtr Round() { return Primitives::Get(PrimitiveKind::Cylinder); }
 
 struct Lot {
-  GameObject* building = nullptr;
+  GameObject* building = nullptr;  // the holder the model stands in (empty without a model)
   Bounds3 bounds;  // the building, placed
   float x0 = 0, x1 = 0, depth = 0;
   Vec3 framed{0.f};  // the part of the building the view frames
@@ -98,7 +98,8 @@ void BuildCityViewScene(World& w) {
     Lot lot;
     if (static_cast<int>(i) == RealEstateShop::kFarLots) x += kRiver + 120.f;
     GameObject* holder = ModelKit::Group(w, "Lot" + std::to_string(i), lotsRoot, Vec3(0));
-    lot.building = cat.items[i].itemObject.Instantiate(w, holder);
+    cat.items[i].itemObject.Instantiate(w, holder);
+    lot.building = holder;
     const Bounds3 b = ModelKit::WorldBounds(holder);
     const Vec3 size = b.Size();
     const float margin = std::max(4.f, size.x * 0.08f);
@@ -183,7 +184,7 @@ void BuildCityViewScene(World& w) {
     shop->billboards.push_back(
         Billboard(w, lotsRoot, "Billboard" + std::to_string(i), {c.x, 0, std::min(6.f, l.depth * 0.3f)}, width,
                   static_cast<int>(i)));
-    shop->buildings.push_back(l.building->transform.parent()->gameObject());
+    shop->buildings.push_back(l.building);
   }
 
   // The camera starts high over the city and flies to the lot on show.

@@ -20,7 +20,7 @@ inline constexpr float kCarBay = 9.f, kTurntableTop = 0.22f;
 // One item in the row: its point (on the camera's rail), its model and the model's bounds.
 struct Spot {
   eng::GameObject* point = nullptr;
-  eng::GameObject* model = nullptr;
+  eng::GameObject* model = nullptr;  // the holder the item's model stands in
   eng::Bounds3 bounds;  // world bounds of the placed model
   float distance = 0;   // from the camera's rail to the model's centre
 };

@@ -88,7 +88,8 @@ Row LayOut(World& w, const Catalogue& cat, const Framing& f) {
   for (size_t i = 0; i < cat.items.size(); ++i) {
     Spot s;
     GameObject* holder = scenery::Point(w, "Spot" + std::to_string(i), root, Vec3(0), f.yaw);
-    s.model = cat.items[i].itemObject.Instantiate(w, holder);
+    cat.items[i].itemObject.Instantiate(w, holder);
+    s.model = holder;
     const Bounds3 b = ModelKit::WorldBounds(holder);
     const Vec3 size = b.Size(), centre = b.Center();
     s.distance = showroom::FitDistance(size, f.heightFill, f.widthFill);
@@ -111,7 +112,7 @@ Row LayOut(World& w, const Catalogue& cat, const Framing& f) {
   // the height from which the fixed camera offset sees its item's centre just above the middle
   // of the view: bigger things are seen from higher up.
   for (Spot& s : row.spots) {
-    s.model->transform.parent()->localPosition.z -= nearest;
+    s.model->transform.localPosition.z -= nearest;
     s.bounds = ModelKit::WorldBounds(s.model);
     s.point->transform.localPosition.y =
         std::max(f.minHeight, showroom::ViewHeight(s.bounds.Center().y, s.distance, f.pitch));
@@ -196,7 +197,8 @@ void BuildCarShopScene(World& w) {
     const Vec3 at(static_cast<float>(i) * showroom::kCarBay, showroom::kTurntableTop, 0);
     GameObject* holder = scenery::Point(w, "CarSpot" + std::to_string(i), root, at, -32.f);
     Spot s;
-    s.model = cat.items[i].itemObject.Instantiate(w, holder);
+    cat.items[i].itemObject.Instantiate(w, holder);
+    s.model = holder;
     s.bounds = ModelKit::WorldBounds(holder);
     cars.push_back(&holder->transform);
     // Low at the front-left corner, looking at the car's middle.
