@@ -330,7 +330,7 @@ void BuildHomeUI(World& w, HomeManager* home) {
        &HomeManager::GoCharShop},
       {"BlingShopButton", "\u25C6", "Jewellery", "Jewellery", Color::Hex(0xE84393), Scenes::BlingShop,
        &HomeManager::GoBlingShop},
-      {"CarShopButton", "\u26DF", "Cars", "Cars", theme::kLoss, Scenes::CarShop, &HomeManager::GoCarShop},
+      {"CarShopButton", "\u2638", "Cars", "Cars", theme::kLoss, Scenes::CarShop, &HomeManager::GoCarShop},
       {"HouseShopButton", "\u2302", "Houses", "Houses", theme::kPrimary, Scenes::HouseShop,
        &HomeManager::GoHouseShop},
       {"PlaneShopButton", "\u2708", "Planes", "Planes", theme::kSecondary, Scenes::PlaneShop,
@@ -339,9 +339,12 @@ void BuildHomeUI(World& w, HomeManager* home) {
        &HomeManager::GoBoatShop},
   }};
   bool anyShop = false;
+  // The shops of this build fill the grid from its first place; the others have no button.
+  int slot = 0;
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
-    const Vec2 pos((static_cast<float>(i % 3) - 1.f) * 300.f, -170.f - static_cast<float>(i / 3) * 250.f);
+    const int at = built(e.scene) ? slot++ : 0;
+    const Vec2 pos((static_cast<float>(at % 3) - 1.f) * 300.f, -170.f - static_cast<float>(at / 3) * 250.f);
     auto go = e.go;
     GameObject* b = ShopButton(m, e.name, pos, e.glyph, Phrase(e.phrase, e.caption), e.face, built(e.scene),
                                [home, go] { (home->*go)(); });
