@@ -50,6 +50,8 @@ class TradeLevel {
   // goes back to the start view when it closes.
   virtual void MoveToUpgradeMachinePosition() {}
   virtual void LeaveUpgradeMachinePosition() {}
+  // The machine shop on the showroom plinth (the stats panel's "Machines").
+  virtual void OpenMachineShop() {}
 
   // --- what the result window reads ---
   // The level's kind at its end, in the controller's order of states.

@@ -114,6 +114,8 @@ class UIManager : public eng::Component {
   void OpenCityView();
   void OpenBoatShop();
   void OpenPlaneShop();
+  // The trading machine shop, a mode of the trade level (it has no scene of its own).
+  void OpenMachineShop();
   void ChooseCharacter();
   bool IsChoosingCharacter() const { return isChoosingChar; }
   void SetChoosingCharacterOff();
@@ -128,6 +130,8 @@ class UIManager : public eng::Component {
   void ToggleClickBlockerOff();
   void SetPopupOn() { popUpOn = true; }
   void SetPopupOff() { popUpOn = false; }
+  // Hides the stats panel and the invest menu on the way to a shop, and their pop-up state.
+  void LeaveStats();
   void CameraMoved() { ToggleMenu(MenuSelect::gameplay); }
   void TradeScreenReady() { tradeScreenReady = true; }
   void FillDayBar();

@@ -82,10 +82,19 @@ void UIManager::OpenCharShop() {
   SelectScene(static_cast<int>(Scenes::CharShop));
 }
 
+// The stats panel or the invest menu is left for a shop: both close (they are persistent and
+// would stay over the shop), and neither counts as an open pop-up any more, or the next trade
+// level would take it for the machine upgrade's and hold its start menu back.
+void UIManager::LeaveStats() {
+  Show(ui.stats, false);
+  Show(ui.investObject, false);
+  SetPopupOff();
+}
+
 void UIManager::OpenBitcoinShop() {
   Click(haptics);
   TurnUIOff();
-  CloseStats();  // the popup ends with the panel, or Play would stay refused on return
+  LeaveStats();
   ShowMoneyBar();
   SelectScene(static_cast<int>(Scenes::BitcoinMining));
 }
@@ -93,22 +102,30 @@ void UIManager::OpenBitcoinShop() {
 void UIManager::OpenCityView() {
   Click(haptics);
   TurnUIOff();
-  CloseStats();  // the popup ends with the panel, or Play would stay refused on return
+  LeaveStats();
   SelectScene(static_cast<int>(Scenes::CityView));
 }
 
 void UIManager::OpenBoatShop() {
   Click(haptics);
   TurnUIOff();
-  CloseStats();  // the popup ends with the panel, or Play would stay refused on return
+  LeaveStats();
   SelectScene(static_cast<int>(Scenes::BoatShop));
 }
 
 void UIManager::OpenPlaneShop() {
   Click(haptics);
   TurnUIOff();
-  CloseStats();  // the popup ends with the panel, or Play would stay refused on return
+  LeaveStats();
   SelectScene(static_cast<int>(Scenes::PlaneShop));
+}
+
+void UIManager::OpenMachineShop() {
+  if (!TradeLevel::current) return;
+  Click(haptics);
+  TurnUIOff();
+  LeaveStats();
+  TradeLevel::current->OpenMachineShop();
 }
 
 void UIManager::ChooseCharacter() {

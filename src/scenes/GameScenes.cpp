@@ -44,6 +44,11 @@ void SetupGame(eng::App& app) {
   reg(Scenes::BitcoinMining, BuildMiningScene);
   reg(Scenes::UploadVirus, BuildUploadVirusScene);
   reg(Scenes::InfoTheft, BuildInfoTheftScene);
+  reg(Scenes::HouseShop, BuildHouseShopScene);
+  reg(Scenes::CarShop, BuildCarShopScene);
+  reg(Scenes::PlaneShop, BuildPlaneShopScene);
+  reg(Scenes::BoatShop, BuildBoatShopScene);
+  reg(Scenes::CityView, BuildCityViewScene);
   if (g_autoplayLevels > 0) {
     eng::GameObject* bot = w.Create("AutoplayBot");
     w.DontDestroyOnLoad(bot);

@@ -6,6 +6,7 @@
 
 #include "core/AdButtonActivator.h"
 #include "core/GamePrefs.h"
+#include "core/Phrases.h"
 #include "core/Theme.h"
 #include "core/UIManager.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,10 @@
 #include "trading/machines/TradeMachineBuilder.h"
 #include "trading/office/OfficeBuilder.h"
 #include "trading/rig/CameraScript.h"
+#include "wealth/catalog/Catalogues.h"
+#include "wealth/shop/Ownership.h"
+#include "wealth/shop/PcShop.h"
+#include "wealth/shop/ShopScreen.h"
 #include "wealth/characters/CharacterFigure.h"
 #include "wealth/mining/BitcoinManager.h"
 
@@ -207,6 +212,24 @@ void BuildGiftShowcase(World& w, const OfficeBuilder::Office& office, GameManage
   gm->giftCanvas->SetActive(false);
 }
 
+// The machine shop, a mode of this scene: the shop screen over the showroom plinth, on which
+// the machine on show stands. Built when the stats panel first opens it, so desk loads that
+// never visit it pay nothing for it.
+GameObject* BuildMachineShop(World& w, GameManager* gm, GameObject* cam) {
+  if (!gm->showroomPoint) return nullptr;
+  Canvas* canvas = ui::MakeCanvas(w, "MachineShopCanvas", 5);
+  GameObject* root = canvas->gameObject();
+  auto* shop = root->AddComponent<PcShop>();
+  shop->MY_KEY = Consts::PC;
+  shop->items = Catalogues::Get(Consts::PC).items;
+  shop->itemTransforms.assign(shop->items.size(), &gm->showroomPoint->transform);
+  shop->showItem = [gm](int i) { gm->ShowOnPlinth(i, false); };
+  BuildShopScreen(root, shop,
+                  {.title = Phrase("MachineShopTitle", "MACHINES"), .accent = theme::kSecondary, .buyLabel = "Get"});
+  shop->ps = ShopConfetti(w, cam, 2.2f);
+  return root;
+}
+
 }  // namespace
 
 void BuildGameplayScene(World& w) {
@@ -254,6 +277,7 @@ void BuildGameplayScene(World& w) {
   gm->showroom = office.showroom;
   gm->showroomPoint = office.showroomPoint;
 
+  gm->buildMachineShop = [&w, gm, cam] { return BuildMachineShop(w, gm, cam); };
   gm->tutorial = BuildTutorial(w);
   BuildGiftShowcase(w, office, gm, fx);
 

@@ -25,6 +25,7 @@
 #include "scenes/GameScenes.h"
 #include "scenes/HomeParty.h"
 #include "scenes/SceneBuilders.h"
+#include "scenes/Scenery.h"
 #include "core/UIKit.h"
 #include "scenes/WealthUI.h"
 #include "wealth/catalog/Catalogues.h"
@@ -41,9 +42,7 @@ constexpr float kDeg = 0.017453293f;
 constexpr Color kGrass = Color::Hex(0x76BE55), kAsphalt = Color::Hex(0x4B515B), kLine = Color::Hex(0xF4F1E8),
                 kKerb = Color::Hex(0xD9D6CE), kSand = Color::Hex(0xF0DCA8), kWater = Color::Hex(0x3AA6DA),
                 kDeepWater = Color::Hex(0x2A86C4), kDeck = Color::Hex(0xB9854F),
-                kApron = Color::Hex(0x9EA4AC), kRunway = Color::Hex(0x5A6069), kTrunk = Color::Hex(0x8B5A3C),
-                kLeaf = Color::Hex(0x3FA34D), kLeafLight = Color::Hex(0x5CBF5E),
-                kHedge = Color::Hex(0x3E9A45);
+                kApron = Color::Hex(0x9EA4AC), kRunway = Color::Hex(0x5A6069), kTrunk = Color::Hex(0x8B5A3C);
 // Waterline of the bay (boats float with their origin on it).
 constexpr float kWaterY = -0.25f;
 // The car bays in front of the street, and the plane stands on the airfield.
@@ -51,33 +50,11 @@ constexpr int kCarPoints = 9, kPlanePoints = 6;
 constexpr float kBayWidth = 3.6f;
 
 // The scenery uses the engine's shared meshes.
-MeshPtr Cube() { return Primitives::Get(PrimitiveKind::Box); }
 MeshPtr Round() { return Primitives::Get(PrimitiveKind::Cylinder); }
-MeshPtr Ball() { return Primitives::Get(PrimitiveKind::Sphere); }
-MeshPtr Spike() { return Primitives::Get(PrimitiveKind::Cone); }
 
-GameObject* Slab(World& w, const char* name, GameObject* parent, Color c, Vec3 center, Vec3 size) {
-  return ModelKit::Part(w, name, parent, Cube(), c, center, size);
-}
-
-GameObject* Point(World& w, const std::string& name, GameObject* parent, Vec3 pos, float yaw = 0) {
-  GameObject* g = w.Create(name, parent);
-  g->transform.localPosition = pos;
-  g->transform.SetLocalEulerAngles({0, yaw, 0});
-  return g;
-}
-
-// A round-topped tree, or a tall cone of a pine, about `h` metres high.
-void Tree(World& w, GameObject* parent, Vec3 at, float h, bool pine) {
-  GameObject* t = Point(w, "Tree", parent, at);
-  ModelKit::Part(w, "Trunk", t, Round(), kTrunk, {0, h * 0.2f, 0}, {h * 0.09f, h * 0.4f, h * 0.09f});
-  if (pine) {
-    ModelKit::Part(w, "Crown", t, Spike(), kHedge, {0, h * 0.3f, 0}, {h * 0.5f, h * 0.75f, h * 0.5f});
-  } else {
-    ModelKit::Part(w, "Crown", t, Ball(), kLeaf, {0, h * 0.62f, 0}, Vec3(h * 0.55f));
-    ModelKit::Part(w, "Crown", t, Ball(), kLeafLight, {h * 0.14f, h * 0.78f, -h * 0.08f}, Vec3(h * 0.34f));
-  }
-}
+using scenery::Point;
+using scenery::Slab;
+using scenery::Tree;
 
 struct Layout {
   Bounds3 house;  // the selected house on its plot
@@ -322,8 +299,10 @@ void BuildHomeUI(World& w, HomeManager* home) {
                    theme::kSecondary, [home] { home->GoBack(); });
 
   // The store menu rests below the screen until the weekend (or the shop button) slides it in.
+  // It rises over the row of the back and store buttons, which stay in reach while it is open.
+  GameObject* storeArea = ui::MakeNode(root, "StoreArea", Place::Fill(0, 0, 0, 240))->gameObject();
   Image* menu =
-      ui::MakePanel(root, "StoreMenu", Place::At(ui::kBottom, {0, HomeManager::kMenuHidden}, {1000, 640}),
+      ui::MakePanel(storeArea, "StoreMenu", Place::At(ui::kBottom, {0, HomeManager::kMenuHidden}, {1000, 640}),
                     theme::kPanel, 48);
   menu->shadow = theme::kPanelShadow;
   RectTransform* menuRect = menu->gameObject()->GetComponent<RectTransform>();
@@ -347,7 +326,7 @@ void BuildHomeUI(World& w, HomeManager* home) {
        &HomeManager::GoCharShop},
       {"BlingShopButton", "\u25C6", "Jewellery", "Jewellery", Color::Hex(0xE84393), Scenes::BlingShop,
        &HomeManager::GoBlingShop},
-      {"CarShopButton", "\u26DF", "Cars", "Cars", theme::kLoss, Scenes::CarShop, &HomeManager::GoCarShop},
+      {"CarShopButton", "\u2638", "Cars", "Cars", theme::kLoss, Scenes::CarShop, &HomeManager::GoCarShop},
       {"HouseShopButton", "\u2302", "Houses", "Houses", theme::kPrimary, Scenes::HouseShop,
        &HomeManager::GoHouseShop},
       {"PlaneShopButton", "\u2708", "Planes", "Planes", theme::kSecondary, Scenes::PlaneShop,
@@ -356,9 +335,12 @@ void BuildHomeUI(World& w, HomeManager* home) {
        &HomeManager::GoBoatShop},
   }};
   bool anyShop = false;
+  // The shops of this build fill the grid from its first place; the others have no button.
+  int slot = 0;
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
-    const Vec2 pos((static_cast<float>(i % 3) - 1.f) * 300.f, -170.f - static_cast<float>(i / 3) * 250.f);
+    const int at = built(e.scene) ? slot++ : 0;
+    const Vec2 pos((static_cast<float>(at % 3) - 1.f) * 300.f, -170.f - static_cast<float>(at / 3) * 250.f);
     auto go = e.go;
     GameObject* b = ShopButton(m, e.name, pos, e.glyph, Phrase(e.phrase, e.caption), e.face, built(e.scene),
                                [home, go] { (home->*go)(); });

@@ -14,5 +14,10 @@ void BuildHomeScene(eng::World& w);
 void BuildMiningScene(eng::World& w);
 void BuildUploadVirusScene(eng::World& w);
 void BuildInfoTheftScene(eng::World& w);
+void BuildHouseShopScene(eng::World& w);
+void BuildCarShopScene(eng::World& w);
+void BuildPlaneShopScene(eng::World& w);
+void BuildBoatShopScene(eng::World& w);
+void BuildCityViewScene(eng::World& w);
 
 }  // namespace tt

@@ -93,24 +93,36 @@ void BuildStatsPanel(GameObject* root, UIManager* um, CoreWidgets& w) {
   StatRow(p, -770, "Planes", "\u2708", Color::Hex(0x1ABC9C), Type::Plane);
   StatRow(p, -915, "Bitcoin", "B", theme::kBitcoin, Type::Bitcoin);
   // Ways on to the shops of what the rows count; each shows once its scene is part of the build.
+  // The machine shop is a mode of the trade level, so it is always there.
   struct Shop {
     const char* name;
+    const char* phrase;
     const char* label;
-    Scenes scene;
+    bool built;
     void (UIManager::*open)();
-  } shops[] = {{"OpenCityView", "City", Scenes::CityView, &UIManager::OpenCityView},
-               {"OpenBoatShop", "Boats", Scenes::BoatShop, &UIManager::OpenBoatShop},
-               {"OpenPlaneShop", "Planes", Scenes::PlaneShop, &UIManager::OpenPlaneShop},
-               {"OpenBitcoinShop", "Mining", Scenes::BitcoinMining, &UIManager::OpenBitcoinShop}};
+  };
+  auto built = [&world](Scenes s) { return world.HasScene(static_cast<int>(s)); };
+  const Shop shops[] = {
+      {"OpenCityView", "City", "City", built(Scenes::CityView), &UIManager::OpenCityView},
+      {"OpenBoatShop", "Boats", "Boats", built(Scenes::BoatShop), &UIManager::OpenBoatShop},
+      {"OpenPlaneShop", "Planes", "Planes", built(Scenes::PlaneShop), &UIManager::OpenPlaneShop},
+      {"OpenBitcoinShop", "Mining", "Mining", built(Scenes::BitcoinMining), &UIManager::OpenBitcoinShop},
+      {"OpenMachineShop", "Machines", "Machines", built(Scenes::Gameplay), &UIManager::OpenMachineShop}};
   int shown = 0;
-  for (const Shop& s : shops)
-    if (world.HasScene(static_cast<int>(s.scene))) ++shown;
-  float x = -(shown - 1) * 215.f / 2;
+  for (const Shop& s : shops) shown += s.built ? 1 : 0;
+  // As wide as five fit across the panel.
+  const float width = shown > 4 ? 164.f : shown > 3 ? 205.f : 250.f, step = width + 12.f;
+  float x = -(shown - 1) * step / 2;
   for (const Shop& s : shops) {
-    if (!world.HasScene(static_cast<int>(s.scene))) continue;
-    kit::WideButton(p, s.name, Place::At(ui::kBottom, {x, 60}, {200, 120}), s.label, theme::kPrimary,
-                    [um, open = s.open] { (um->*open)(); });
-    x += 215;
+    if (!s.built) continue;
+    Button* b = kit::WideButton(p, s.name, Place::At(ui::kBottom, {x, 60}, {width, 120}), Phrase(s.phrase, s.label),
+                                theme::kPrimary, [um, open = s.open] { (um->*open)(); });
+    if (Text* t = ui::LabelOf(b)) {
+      t->fontSize = 32;
+      t->minSize = 20;
+      t->maxSize = 32;
+    }
+    x += step;
   }
   if (shown == 0)
     Label(p, "StatsHint", Place::At(ui::kBottom, {0, 80}, {820, 90}),

@@ -50,6 +50,7 @@ const std::vector<Syntax>& Table() {
       {ScriptOp::ExpectVisible, "expect-visible", {{"WIDGET", Kind::Token}}},
       {ScriptOp::ExpectHidden, "expect-hidden", {{"WIDGET", Kind::Token}}},
       {ScriptOp::ExpectScene, "expect-scene", {{"NAME", Kind::Token}}},
+      {ScriptOp::ExpectFile, "expect-file", {{"FILE", Kind::Token}}, false, "TEXT"},
       {ScriptOp::Screenshot, "screenshot", {{"FILE", Kind::Token}}},
       {ScriptOp::Log, "log", {}, false, "TEXT"},
   };

@@ -9,6 +9,8 @@
 //   expect-pref KEY VALUE              expect-text WIDGET TEXT
 //   expect-visible WIDGET              expect-hidden WIDGET
 //   expect-scene NAME                  log TEXT
+//   expect-file FILE TEXT              (a line of FILE, relative to the working folder,
+//                                      contains TEXT)
 //
 // Points are design units, origin top-left. Seconds and timeouts are >= 0; the default
 // timeout is kDefaultTimeout. NAME, WIDGET, OBJECT, KEY and FILE are single tokens.
@@ -39,6 +41,7 @@ enum class ScriptOp {
   ExpectVisible,
   ExpectHidden,
   ExpectScene,
+  ExpectFile,
   Screenshot,
   Log,
 };

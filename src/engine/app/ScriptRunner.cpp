@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <fstream>
 
 #include "engine/core/Log.h"
 
@@ -181,6 +182,13 @@ ScriptRunner::Step ScriptRunner::Check(ScriptHost& host, const ScriptCommand& c)
     case ScriptOp::ExpectScene: {
       const std::string scene = host.CurrentSceneName();
       return scene == c.name ? Step::Next : Fail(c, fmt::format("found scene \"{}\"", scene));
+    }
+    case ScriptOp::ExpectFile: {
+      std::ifstream in(c.name);
+      if (!in) return Fail(c, fmt::format("found no file \"{}\"", c.name));
+      for (std::string line; std::getline(in, line);)
+        if (line.find(c.text) != std::string::npos) return Step::Next;
+      return Fail(c, "found no line with that text");
     }
     case ScriptOp::Screenshot:
       return host.Screenshot(c.name) ? Step::Next : Fail(c, fmt::format("could not write \"{}\"", c.name));

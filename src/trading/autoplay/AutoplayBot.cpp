@@ -182,16 +182,37 @@ void AutoplayBot::Update() {
     TapWidget("ChooseMan");
     return;
   }
-  // The weekend at home: a look around while the banner plays, then back to the desk.
+  // Weekend shopping: from home into a shop, the purchase, and the shop's way back.
+  if (shop_.Shopping()) {
+    const float wait = shop_.Step(*this, world(), um->currentScene);
+    if (wait >= 0) {
+      cooldown_ = std::max(cooldown_, wait);
+      return;
+    }
+  }
+  // The weekend at home: a look around while the banner plays, now and then a purchase, then
+  // back to the desk.
   if (um->currentScene == Scenes::Home) {
     if (!atHome_) {
       atHome_ = true;
       cooldown_ = kWeekendLook;
+      if (um->level == homeLevel_) return;  // back from a shop
+      homeLevel_ = um->level;
       ++weekends;
       std::printf("AUTOPLAY weekend=%d money=$%lld\n", weekends, static_cast<long long>(um->longMoney));
       std::fflush(stdout);
       return;
     }
+    if (shoppedWeekend_ != weekends) {
+      shoppedWeekend_ = weekends;
+      if (shop_.Plan(um->longMoney)) return;
+    }
+    TapWidget("BackButton");
+    return;
+  }
+  // A shop the bot did not mean to be in.
+  if (um->currentScene == Scenes::CarShop || um->currentScene == Scenes::HouseShop ||
+      um->currentScene == Scenes::PlaneShop || um->currentScene == Scenes::BoatShop) {
     TapWidget("BackButton");
     return;
   }

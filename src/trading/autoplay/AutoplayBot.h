@@ -3,8 +3,9 @@
 // held finger on the cash machine, fed into the input system as a finger would be. It picks
 // the man on the first run, presses play, bids half, buys near lows and sells near highs,
 // stops the tax meter low, waits for a good exchange rate, collects the rent on pay day and
-// spends each weekend at home for a moment, collects and upgrades on the bitcoin farm every
-// few levels, and plays each bonus game with that game's own
+// spends each weekend at home for a moment (buying the cheapest thing it can spare the money
+// for in one of the home's shops), collects and upgrades on the bitcoin farm every few levels,
+// and plays each bonus game with that game's own
 // strategy. One line per level decided; after `levels` decisions it asks the app to quit. A run
 // that completes no level for two minutes of game time says where it is stuck and fails.
 #include <deque>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "bonus/shell/BonusBot.h"
+#include "trading/autoplay/ShopBot.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -69,6 +71,9 @@ class AutoplayBot : public eng::Component, public BotFinger {
   eng::Vec2 fingerAt_{0.f};
   float cooldown_ = 0;
   bool atHome_ = false;
+  int homeLevel_ = -1;  // the level of the weekend last counted (a shop's way back is no new one)
+  int shoppedWeekend_ = 0;
+  ShopBot shop_;
   static constexpr float kWeekendLook = 1.f;  // seconds at home before going back
   bool reported_ = false;
   int miningVisit_ = 0;  // levels decided at the last farm visit

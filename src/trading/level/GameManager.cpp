@@ -295,15 +295,28 @@ void GameManager::UpgradeMachine() {
   ToggleMachine(i);
 }
 
+void GameManager::ShowOnPlinth(int model, bool isNew) {
+  if (!showroom || !showroomPoint) return;
+  if (showpiece) world().Destroy(showpiece);
+  const int32_t limit = TradeMachineBuilder::TradeLimit(model);
+  showpiece = TradeMachineBuilder::BuildShowpiece(world(), model, showroomPoint,
+                                                  "LIMIT $" + AbbrevationUtility::AbbreviateNumber(limit));
+  if (eng::GameObject* label = isNew ? nullptr : showpiece->FindChild("NewLabel")) label->SetActive(false);
+  showroom->SetActive(true);
+}
+
 void GameManager::MoveToUpgradeMachinePosition() {
-  if (showroom && showroomPoint) {
-    if (showpiece) world().Destroy(showpiece);
-    const int32_t limit = TradeMachineBuilder::TradeLimit(activeMachine);
-    showpiece = TradeMachineBuilder::BuildShowpiece(world(), activeMachine, showroomPoint,
-                                                    "LIMIT $" + AbbrevationUtility::AbbreviateNumber(limit));
-    showroom->SetActive(true);
-  }
+  ShowOnPlinth(activeMachine, true);
   if (cameraScript) cameraScript->MoveToMachineUpgradePosition();
+}
+
+void GameManager::OpenMachineShop() {
+  if (!machineShop && buildMachineShop) machineShop = buildMachineShop();
+  if (!machineShop) return;
+  CancelInvoke("HideShowroom");
+  if (showroom) showroom->SetActive(true);
+  if (cameraScript) cameraScript->MoveToMachineUpgradePosition();
+  machineShop->SetActive(true);
 }
 
 void GameManager::LeaveUpgradeMachinePosition() {

@@ -5,6 +5,7 @@
 // core. One per gameplay scene, reachable as `instance`; it serves the core as its TradeLevel.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,9 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   std::vector<eng::ParticleSystem*> purchaseConfetties;
   eng::GameObject* showroom = nullptr;       // the plinth the upgrade view frames (starts hidden)
   eng::GameObject* showroomPoint = nullptr;  // where the new machine's display copy stands
+  // The machine shop's screen and controller, built by the scene on its first opening.
+  std::function<eng::GameObject*()> buildMachineShop;
+  eng::GameObject* machineShop = nullptr;
   // The gift showcase: the gift turns where the machine stands while the desk is cleared.
   eng::GameObject* giftHolder = nullptr;
   eng::ParticleSystem* giftConfetti = nullptr;
@@ -131,6 +135,11 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   // Puts a display copy of the active machine in the showroom and frames it.
   void MoveToUpgradeMachinePosition() override;
   void LeaveUpgradeMachinePosition() override;
+  // The machine shop: the plinth, the camera on it, and the shop's screen.
+  void OpenMachineShop() override;
+  // A display copy of machine `model` on the plinth, with its trade limit on its screen and,
+  // for a machine just unlocked, "NEW" over it.
+  void ShowOnPlinth(int model, bool isNew);
   void CelebrateNewPurchases();
   // The showcase of gift 0 (a car) or 1 (a boat): false when every one of that kind is owned.
   bool CreateGift(int index) override;

@@ -13,7 +13,7 @@ void ShopCamera::GoToPlane(const eng::Vec3& position) {
 
 void ShopCamera::GoToCar(const eng::Transform& point) {
   KillTweens();
-  eng::Tweens::Move(transform(), point.position(), kMoveTime);
+  eng::Tweens::Move(transform(), point.position(), kMoveTime).SetEase(eng::Ease::OutBack);
   eng::Tweens::Rotate(transform(), point.eulerAngles(), kMoveTime);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Scenes.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/scene3d/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -117,15 +118,18 @@ void ItemShop::UpdateTexts() {
   }
 }
 
+void ItemShop::ShowSelected() {
+  SetInteractable(buyButton, false);
+  SetText(buyText, Phrase("Selected", "Selected"));
+  Prefs().SetInt(ownership::SelectionKey(MY_KEY), currentIndex);
+  Prefs().Save();
+}
+
 void ItemShop::Buy() {
   const Item* item = Current();
   if (!item) return;
-  const std::string selection = ownership::SelectionKey(MY_KEY);
   if (IsBought(currentIndex)) {
-    SetInteractable(buyButton, false);
-    SetText(buyText, Phrase("Selected", "Selected"));
-    Prefs().SetInt(selection, currentIndex);
-    Prefs().Save();
+    ShowSelected();
     return;
   }
   // The button only offers what the money covers; should money have changed since, nothing
@@ -134,10 +138,14 @@ void ItemShop::Buy() {
     UpdateTexts();
     return;
   }
-  UIManager::instance->SpendMoney(item->price);
-  SetBoughtItem(currentIndex);
-  Prefs().SetInt(selection, currentIndex);
-  Prefs().Save();
+  {
+    // Money spent, item owned and its selection reach the disk together or not at all.
+    eng::PrefBatch batch(Prefs());
+    UIManager::instance->SpendMoney(item->price);
+    SetBoughtItem(currentIndex);
+    Prefs().SetInt(ownership::SelectionKey(MY_KEY), currentIndex);
+    Prefs().Save();
+  }
   Celebrate();
   SetText(priceText, "");
   SetText(buyText, Phrase("Selected", "Selected"));

@@ -64,9 +64,10 @@ class ItemShop : public ShopScript {
   // Previous (-1) or next (+1) item, wrapping around.
   virtual void NextPlane(int i);
   void Buy() override;
-  void UpdateTexts();
+  // The name, price and button of the item on show, and the money label.
+  virtual void UpdateTexts();
   bool IsBought(int index) const;
-  void SetBoughtItem(int index);
+  virtual void SetBoughtItem(int index);
 
  protected:
   void Opening() override;
@@ -76,6 +77,8 @@ class ItemShop : public ShopScript {
   virtual void ShowCurrent();
   const Item* Current() const;
   int64_t Money() const;
+  // The selection key written and the button shown as "Selected".
+  void ShowSelected();
 };
 
 }  // namespace tt

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -177,7 +178,13 @@ TEST_F(ScriptRunnerTest, ChecksPassOrSayWhatTheyFound) {
     h.world["coin"] = {false, 0, 0, "off screen"};
   };
   const std::string eleven(11, '\n');
+  const std::string log = ::testing::TempDir() + "script-runner-events.jsonl";
+  std::ofstream(log) << "{\"event\":\"design\",\"id\":\"Buy:car:Car_2\"}\n{\"event\":\"app\"}\n";
   const std::vector<Case> cases = {
+      {"expect-file " + log + " Buy:car:Car_2", world, ""},
+      {"expect-file " + log + " Buy:car:Car_3", world,
+       "script line 1: expect-file " + log + " Buy:car:Car_3: found no line with that text"},
+      {"expect-file nowhere.jsonl x", world, "script line 1: expect-file nowhere.jsonl x: found no file \"nowhere.jsonl\""},
       {"expect-pref money 100", world, ""},
       {"expect-pref name Ada Lovelace", world, ""},
       {"expect-pref empty", world, ""},
