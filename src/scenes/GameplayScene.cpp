@@ -221,6 +221,7 @@ void BuildGameplayScene(World& w) {
   rig->tradePositions = Vec(kMachineViews.tradePositions);
   rig->fovIndexes = Vec(kMachineViews.fovIndexes);
   rig->fovOriginal = Vec(kMachineViews.fovOriginal);
+  rig->fitAspects = Vec(kMachineViews.fitAspects);
   rig->startPosition = office.deskCameraPose.position;
   rig->startEuler = office.deskCameraPose.eulerAngles;
 
@@ -238,6 +239,7 @@ void BuildGameplayScene(World& w) {
   gm->characters.assign(static_cast<size_t>(chosen) + 1, nullptr);
   gm->animator.assign(static_cast<size_t>(chosen) + 1, nullptr);
   gm->characters.back() = figure;
+  rig->hideInWideMachineViews = figure;
   gm->animator.back() = CharacterFigure::AnimatorOf(figure);
 
   for (const TradeMachineModel& m : TradeMachineBuilder::BuildAll(w, office.machinePoint))

@@ -50,6 +50,7 @@ const std::vector<Syntax>& Table() {
       {ScriptOp::ExpectVisible, "expect-visible", {{"WIDGET", Kind::Token}}},
       {ScriptOp::ExpectHidden, "expect-hidden", {{"WIDGET", Kind::Token}}},
       {ScriptOp::ExpectScene, "expect-scene", {{"NAME", Kind::Token}}},
+      {ScriptOp::ExpectReachable, "expect-reachable", {{"WIDGET", Kind::Token}}},
       {ScriptOp::Screenshot, "screenshot", {{"FILE", Kind::Token}}},
       {ScriptOp::Log, "log", {}, false, "TEXT"},
   };

@@ -39,6 +39,7 @@ enum class ScriptOp {
   ExpectVisible,
   ExpectHidden,
   ExpectScene,
+  ExpectReachable,
   Screenshot,
   Log,
 };
