@@ -56,6 +56,7 @@ struct CoreWidgets {
   eng::Text* resultDayText = nullptr;  // "Day N" of the level just played
   eng::Text* tradeProfitText = nullptr;
   eng::Text* biddingAmountText = nullptr;
+  eng::Text* biddingAmountCaption = nullptr;  // what the amount row holds: the stake or the target
   eng::Text* taxExchangeHeaderText = nullptr;
   eng::Text* taxAmount = nullptr;
   eng::Text* totalProfitText = nullptr;

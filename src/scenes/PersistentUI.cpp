@@ -253,23 +253,26 @@ void BuildGameplayMenu(GameObject* menu, GameObject* root, const ShapeMetrics& m
              theme::kPrimary, [um] { um->CloseUpgradePopUp(); });
 }
 
-// One line of the result window: a caption on the left, the amount on a dark chip on the right
-// (the amounts turn pure green or red, which reads on dark).
+// One line of the result window, a node "<name>Row" holding a caption on the left and the
+// amount on a dark chip on the right; the window shows only the rows a day is about and
+// stacks them from the top.
 Text* ResultRow(GameObject* panel, const char* name, float y, const std::string& caption,
                 Text** captionOut = nullptr) {
-  Text* c =
-      ui::MakeText(panel, std::string(name) + "Caption", Place::At(ui::kTop, {-200, y}, {440, 90}), caption,
-                   {.size = 48,
-                    .color = theme::kTextDark,
-                    .bold = true,
-                    .align = TextAnchor::MiddleLeft,
-                    .bestFit = true,
-                    .minSize = 30});
+  GameObject* row =
+      ui::MakeNode(panel, std::string(name) + "Row", Place::At(ui::kTop, {0, y}, {860, 100}))->gameObject();
+  Text* c = ui::MakeText(row, std::string(name) + "Caption", Place::At(ui::kCenter, {-200, 0}, {440, 90}),
+                         caption,
+                         {.size = 48,
+                          .color = theme::kTextDark,
+                          .bold = true,
+                          .align = TextAnchor::MiddleLeft,
+                          .bestFit = true,
+                          .minSize = 30});
   if (captionOut) *captionOut = c;
-  Image* chip = ui::MakePanel(panel, std::string(name) + "Chip", Place::At(ui::kTop, {210, y}, {340, 96}),
+  Image* chip = ui::MakePanel(row, std::string(name) + "Chip", Place::At(ui::kCenter, {210, 0}, {360, 96}),
                               theme::kPillDark, 48);
   return ui::MakeText(chip->gameObject(), name, Place::Fill(20, 20, 0, 0), "$0",
-                      {.size = 54, .color = Color(0, 1, 0, 1), .bold = true, .bestFit = true, .minSize = 30});
+                      {.size = 54, .color = theme::kGold, .bold = true, .bestFit = true, .minSize = 30});
 }
 
 // The result window of a level, shown with the win and the lose menu.
@@ -286,7 +289,8 @@ void BuildResultWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
   w.resultDayText = ui::MakeText(p, "resultDayText", Place::At(ui::kTop, {0, -150}, {600, 80}), "Day 1",
                                  {.size = 56, .color = Color::Hex(0x7A8699), .bold = true});
   w.tradeProfitText = ResultRow(p, "tradeProfitText", -250, Phrase("TradeProfit", "Trade Profit"));
-  w.biddingAmountText = ResultRow(p, "biddingAmountText", -370, Phrase("Amount", "Amount"));
+  w.biddingAmountText =
+      ResultRow(p, "biddingAmountText", -370, Phrase("Stake", "Stake"), &w.biddingAmountCaption);
   w.taxAmount = ResultRow(p, "taxAmount", -490, "", &w.taxExchangeHeaderText);
   w.taxExchangeHeaderText->gameObject()->name = "taxExchangeHeaderText";
   ui::MakePanel(p, "Rule", Place::At(ui::kTop, {0, -590}, {800, 6}), Color::Hex(0xE3E7EE), 3);
@@ -296,7 +300,7 @@ void BuildResultWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
       ui::MakePanel(p, "TotalChip", Place::At(ui::kTop, {210, -640}, {340, 120}), theme::kPillDark, 60);
   w.totalProfitText =
       ui::MakeText(totalChip->gameObject(), "totalProfitText", Place::Fill(20, 20, 0, 0), "$0",
-                   {.size = 70, .color = Color(0, 1, 0, 1), .bold = true, .bestFit = true, .minSize = 34});
+                   {.size = 70, .color = theme::kGold, .bold = true, .bestFit = true, .minSize = 34});
   w.rewardButtonWin =
       VideoButton(p, "rewardButtonWin", Place::At(ui::kBottom, {0, 210}, {760, 170}), "GET x1.3",
                   theme::kBitcoin, [um] { um->ShowRewarded(UIManager::RewardedAds::LevelComplete); })
