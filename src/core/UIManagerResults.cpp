@@ -100,7 +100,8 @@ void UIManager::ResultWindow(bool success) {
     ShowRows({ui.biddingAmountText, ui.taxAmount}, {ui.tradeProfitText});
   } else if (phase == TradeLevel::Phase::Exchange) {
     const int64_t balance = trade->ExchangeBalance();
-    SetText(ui.biddingAmountText, Dollars(targetProfit));
+    // The target came in the day's currency; the balance is what the exchange made in dollars.
+    SetText(ui.biddingAmountText, trade->ExchangeCurrencySymbol() + uim::Abbrev(targetProfit));
     SetText(ui.biddingAmountCaption, Phrase("TargetProfit", "Target Profit"));
     SetText(ui.taxAmount, AbbrevationUtility::SignedDollars(balance));
     ChangeTextColor(ui.taxAmount, balance);

@@ -6,6 +6,7 @@
 #include "core/AbbrevationUtility.h"
 #include "core/GamePrefs.h"
 #include "core/HapticsManager.h"
+#include "core/Phrases.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -195,6 +196,10 @@ void GameManager::AllInAdResult(bool state) {
   if (Core() && Core()->haptics) Core()->haptics->HapticButtonClick();
 }
 
+std::string GameManager::ExchangeCurrencySymbol() const {
+  return exchangeScript ? exchangeScript->CurrencySymbol() : TradeLevel::ExchangeCurrencySymbol();
+}
+
 void GameManager::TaxComplete(int64_t, int64_t taxAmount) {
   taxPayedAmount = taxAmount;
   if (Core()) Core()->EndGame(true);
@@ -339,7 +344,7 @@ bool GameManager::CreateGift(int index) {
   eng::Tweens::LocalRotateBy(instantiated->transform, eng::Vec3(0, 360, 0), kGiftTurnTime)
       .SetEase(eng::Ease::InOutSine)
       .OnComplete([this] { CompleteGiftShowcase(); });
-  if (giftTitle) giftTitle->text = index == 0 ? "FREE CAR!" : "FREE BOAT!";
+  if (giftTitle) giftTitle->text = index == 0 ? Phrase("FreeCarTitle", "FREE CAR!") : Phrase("FreeBoatTitle", "FREE BOAT!");
   Show(giftCanvas, true);
   ToggleSceneObjects(false);
   return true;
