@@ -44,12 +44,14 @@ constexpr double kFrame = 1.0 / 64;  // binary-exact, so timings land on a frame
 struct FakeTrade : TradeLevel {
   Phase phase = Phase::Trade;
   int64_t bid = 0, tax = 0, exchange = 0;
+  std::string currency = "\u20AC";
   int allIns = 0;
   void StartGame() override {}
   Phase CurrentPhase() const override { return phase; }
   int64_t BiddingAmount() const override { return bid; }
   int64_t TaxPayedAmount() const override { return tax; }
   int64_t ExchangeBalance() const override { return exchange; }
+  std::string ExchangeCurrencySymbol() const override { return currency; }
   void AllInAdResult(bool watched) override { allIns += watched; }
 };
 
@@ -178,9 +180,9 @@ TEST_F(Results, WindowAndPayoutFollowTheLevelKind) {
       {"tax", Phase::Tax, true, false, 2000, 2100, 0, -300, 0, "Tax Payed",
        {"Target Profit $2K", "Tax Payed -$300 \u25BC (red)"}, 1700},
       {"exchange loss", Phase::Exchange, true, false, 35, 40, 0, 0, -7, "Exchange Profit",
-       {"Target Profit $35", "Exchange Profit -$7 \u25BC (red)"}, 28},
+       {"Target Profit \u20AC35", "Exchange Profit -$7 \u25BC (red)"}, 28},
       {"exchange gain", Phase::Exchange, true, false, 35, 40, 0, 0, 9, "Exchange Profit",
-       {"Target Profit $35", "Exchange Profit +$9 \u25B2 (green)"}, 44},
+       {"Target Profit \u20AC35", "Exchange Profit +$9 \u25B2 (green)"}, 44},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -7,6 +7,7 @@
 #include "core/GamePrefs.h"
 #include "core/HapticsManager.h"
 #include "core/Phrases.h"
+#include "core/Theme.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -401,8 +402,9 @@ void GameManager::SetSellProfit(int64_t amount) {
   if (!m || !m->sellResult) return;
   CancelInvoke("HideSellResult");
   eng::Text* t = m->sellResult;
-  t->text = "$" + std::string(amount > 0 ? "+" : "") + Abbrev(amount);
-  t->color = amount > 0 ? m->greenTextColor : eng::Color(1, 0, 0, 1);
+  // A loss tells itself from a gain by its sign and mark too, not by colour alone.
+  t->text = AbbrevationUtility::SignedDollars(amount);
+  t->color = amount > 0 ? m->greenTextColor : amount < 0 ? theme::kLossOnDark : eng::Color::White();
   eng::Tweens::PunchScale(t->gameObject()->transform, eng::Vec3(0.25f), 1.f, 0, 0.f);
   Invoke("HideSellResult", 2.f, [this] { HideSellResult(); });
   TutorialDone(2);
