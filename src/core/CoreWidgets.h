@@ -24,6 +24,8 @@ struct CoreWidgets {
   eng::GameObject* playButton = nullptr;
   eng::GameObject* myMoneyBar = nullptr;
   eng::Text* moneyText = nullptr;
+  eng::GameObject* stakeChip = nullptr;  // beside the money pill while a stake is in the machine
+  eng::Text* stakeText = nullptr;         // "$100 in play"
   eng::GameObject* myBtcBar = nullptr;
   eng::Text* btcAmount = nullptr;
   eng::Text* levelText = nullptr;

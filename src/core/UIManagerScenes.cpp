@@ -192,6 +192,7 @@ void UIManager::ToggleMenu(MenuSelect m) {
   Show(ui.menus[static_cast<int>(m)], true);
   Show(ui.resultWindow, m == MenuSelect::endWin || m == MenuSelect::endLose);
   UpdateMenu(m);
+  ShowStake();
 }
 
 void UIManager::UpdateMenu(MenuSelect m) {

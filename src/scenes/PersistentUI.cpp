@@ -363,6 +363,13 @@ CoreWidgets BuildPersistentLayout(GameObject* canvasRoot, int shape, UIManager* 
 
   w.myMoneyBar = Pill(r, "myMoneyBar", Place::At(ui::kTopLeft, {36, -m.top}, {420, 110}), theme::kGold, "$",
                       "moneyText", &w.moneyText, theme::kGold);
+  Image* stake = ui::MakePanel(r, "stakeChip", Place::At(ui::kTopLeft, {476, -(m.top + 10)}, {400, 90}),
+                               Color::Hex(0x3A2A10, 0.85f), 45);
+  stake->shadow = theme::kSoftShadow;
+  w.stakeChip = stake->gameObject();
+  w.stakeText = ui::MakeText(w.stakeChip, "stakeText", Place::Fill(28, 28, 4, 4), "",
+                             {.size = 46, .color = Color::White(), .bold = true, .bestFit = true, .minSize = 26});
+  w.stakeChip->SetActive(false);
   w.myBtcBar = Pill(r, "myBtcBar", Place::At(ui::kTopLeft, {36, -(m.top + 130)}, {360, 96}), theme::kBitcoin,
                     "B", "btcAmount", &w.btcAmount, Color::White());
   const char* menuNames[4] = {"StartMenu", "GameplayMenu", "WinMenu", "LoseMenu"};

@@ -437,3 +437,19 @@ TEST_F(Results, AllInVideoGoesToTheTradeLevel) {
   Watch(UIManager::RewardedAds::AllIn);
   EXPECT_EQ(trade.allIns, 1);
 }
+
+TEST_F(Results, TheStakeInTheMachineShowsBesideTheWalletOnlyWhileTrading) {
+  um->longMoney = 100;
+  um->ToggleMenu(MenuSelect::gameplay);
+  um->SetBidMoney(100);
+  EXPECT_EQ(um->ui.moneyText->text, "$0");  // the wallet, with the whole stake out of it
+  ASSERT_TRUE(Shown(um->ui.stakeChip));
+  EXPECT_EQ(um->ui.stakeText->text, "$100 in play");
+  um->bidMoney = 130;  // a sale raised the balance
+  um->SetMoneyText();
+  EXPECT_EQ(um->ui.stakeText->text, "$130 in play");
+  Decide(true, 35, 30, 130);
+  EXPECT_FALSE(Shown(um->ui.stakeChip)) << "the result window says what comes back";
+  um->ToggleMenu(MenuSelect::start);
+  EXPECT_FALSE(Shown(um->ui.stakeChip));
+}
