@@ -32,6 +32,7 @@ struct CoreWidgets {
   eng::Text* weekText = nullptr;
   eng::Text* dayText = nullptr;
   eng::Image* dayBarFill = nullptr;
+  std::array<eng::GameObject*, 6> dayLit{};  // the week bar's segment of today, lit
   eng::GameObject* shopImage = nullptr;
   // Settings window.
   eng::GameObject* settingObject = nullptr;

@@ -63,26 +63,35 @@ void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, Core
                               .bold = true,
                               .shadowColor = Color(1, 1, 1, 0.85f),
                               .shadowOffset = {0, -5}});
-  // The week: a label, a bar of six days and the weekend house at its end, on a card.
+  // The week: a label, a bar of six days and the weekend house at its end, on a card a little
+  // below the title, so the title never sits on its edge.
+  const float cardY = dayY - 24;
   Image* card =
-      ui::MakePanel(menu, "WeekCard", Place::At(ui::kTop, {0, dayY - 130}, {960, 190}), theme::kPanel, 36);
+      ui::MakePanel(menu, "WeekCard", Place::At(ui::kTop, {0, cardY - 130}, {960, 190}), theme::kPanel, 36);
   card->shadow = theme::kSoftShadow;
   w.weekText =
-      ui::MakeText(menu, "weekText", Place::At(ui::kTop, {-60, dayY - 145}, {600, 60}), Phrase("week", "Week") + " 1",
+      ui::MakeText(menu, "weekText", Place::At(ui::kTop, {-60, cardY - 145}, {600, 60}), Phrase("week", "Week") + " 1",
                    {.size = 46, .color = theme::kTextDark, .bold = true, .align = TextAnchor::MiddleLeft});
   w.dayText =
-      ui::MakeText(menu, "dayText", Place::At(ui::kTop, {250, dayY - 145}, {200, 60}), "1/6",
+      ui::MakeText(menu, "dayText", Place::At(ui::kTop, {250, cardY - 145}, {200, 60}), "1/6",
                    {.size = 46, .color = theme::kTextDark, .bold = true, .align = TextAnchor::MiddleRight});
   Image* track =
-      ui::MakePanel(menu, "dayBar", Place::At(ui::kTop, {-60, dayY - 215}, {760, 64}), theme::kPillDark, 32);
+      ui::MakePanel(menu, "dayBar", Place::At(ui::kTop, {-60, cardY - 215}, {760, 64}), theme::kPillDark, 32);
   w.dayBarFill = ui::MakePanel(track->gameObject(), "dayBarFill", Place::Fill(6, 6, 6, 6), theme::kGain, 26);
   w.dayBarFill->fillMethod = Image::FillMethod::Horizontal;
   w.dayBarFill->fillAmount = 0;
   for (int i = 1; i < 6; ++i)  // day separators
     ui::MakePanel(track->gameObject(), "Tick", Place::At(ui::kLeft, {i * 760.f / 6 - 3, 0}, {6, 64}),
                   theme::kPillDark);
+  // Today's segment, lit: the week card counts the weekdays without a second "Day".
+  for (int i = 0; i < 6; ++i) {
+    Image* lit = ui::MakePanel(track->gameObject(), "DayLit" + std::to_string(i + 1),
+                               Place::At(ui::kLeft, {i * 760.f / 6 + 8, 0}, {760.f / 6 - 16, 40}), theme::kGold, 20);
+    w.dayLit[static_cast<size_t>(i)] = lit->gameObject();
+    lit->gameObject()->SetActive(false);
+  }
   Image* shop =
-      ui::MakeCircle(menu, "shopImage", Place::At(ui::kTop, {400, dayY - 185}, {120, 120}), theme::kGold);
+      ui::MakeCircle(menu, "shopImage", Place::At(ui::kTop, {400, cardY - 185}, {120, 120}), theme::kGold);
   shop->shadow = theme::kSoftShadow;
   ui::MakeText(shop->gameObject(), "Glyph", Place::Fill(), "\u2302",
                {.size = 76, .color = theme::kPillDark, .bold = true});
