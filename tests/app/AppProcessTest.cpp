@@ -9,6 +9,25 @@
 
 using namespace tt::test;
 
+long tt::test::DifferingPixels(const std::string& pngA, const std::string& pngB, int tolerance) {
+  int wa = 0, ha = 0, wb = 0, hb = 0, n = 0;
+  unsigned char* a = stbi_load(pngA.c_str(), &wa, &ha, &n, 4);
+  unsigned char* b = stbi_load(pngB.c_str(), &wb, &hb, &n, 4);
+  long differing = -1;
+  if (a && b && wa == wb && ha == hb) {
+    differing = 0;
+    for (long i = 0; i < long(wa) * ha; ++i)
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(a[i * 4 + c] - b[i * 4 + c]) > tolerance) {
+          ++differing;
+          break;
+        }
+  }
+  stbi_image_free(a);
+  stbi_image_free(b);
+  return differing;
+}
+
 TEST(AppProcess, ScriptFailureNamesTheLineAndWhatWasFound) {
   std::string dir = FreshDir("fail");
   std::string script = WriteFile(dir, "s.tts", "# a comment\nexpect-scene Showcase\nexpect-text Title Wrong words\n");

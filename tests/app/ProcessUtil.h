@@ -49,6 +49,10 @@ inline double FieldOf(const std::string& out, const std::string& key) {
   return at == std::string::npos ? -1 : std::atof(out.c_str() + at + key.size() + 2);
 }
 
+// Pixels of two same-sized RGBA pictures that differ by more than `tolerance` in a channel;
+// -1 when a file cannot be read or the sizes differ.
+long DifferingPixels(const std::string& pngA, const std::string& pngB, int tolerance = 0);
+
 // Lines of the output that are not debug/info log lines.
 inline int CountLinesContaining(const std::string& out, const std::string& needle) {
   int n = 0;

@@ -143,6 +143,7 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
   } else {
     ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::OverlayAndLive);
   }
+  still_.Present();
   CheckErrors();
   fences_[frameCount_ % kFramesInFlight] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   ++frameCount_;

@@ -7,9 +7,11 @@
 // still room and menu around an animated figure cost one copy instead of their whole fill (a
 // CPU rasteriser spends most of a frame on fill).
 //
-// The target's formats match the default framebuffer's so depth can be copied with a blit;
-// when they cannot match (multisampled screen, a failed blit) the layer switches itself off
-// and everything is drawn every frame.
+// The target's formats match the default framebuffer's so depth can be copied with a blit.
+// When no format matches the screen's depth (an X server's 32-bit fixed-point depth), or such
+// a copy fails, frames that start from the layer are drawn into a frame target of the layer's
+// own formats and its colour alone is copied to the screen. Only a multisampled screen, or
+// targets that cannot be made, switch the layer off.
 //
 // The picture is stored upside down and flipped back by the copy: drivers that keep window
 // framebuffers top row first (Mesa does) can then copy rows as they are instead of running a
@@ -105,23 +107,31 @@ class GlesStillLayer {
   bool BeginCapture(int w, int h, float clearR, float clearG, float clearB);
   // Marks the captured picture as `key` and binds the default framebuffer again.
   void EndCapture(uint64_t key);
-  // Copies colour and depth over the whole default framebuffer. False when the copy failed
-  // (the layer is then off for good).
+  // Copies colour and depth over the whole frame and leaves bound what the rest of the frame
+  // is drawn into: the default framebuffer, or the frame target. False when the copy failed.
   bool CopyToScreen();
+  // After the frame's last draw: the frame target's colour onto the screen, when it was used.
+  void Present();
   void Release();
 
   bool enabled() const { return !disabled_; }
+  // Frames go through the frame target (the screen's depth takes no copy).
+  bool viaFrame() const { return viaFrame_; }
   uint64_t frames() const { return shownFrames_; }
   uint64_t captures() const { return captures_; }
 
  private:
   bool Create(int w, int h);
   void Disable(const char* why);
+  // A renderbuffer of that format and size, attached to the bound framebuffer.
+  static GLuint AttachRenderbuffer(GLenum attachment, GLenum format, int w, int h);
 
   CaptureGate gate_;
   GLuint fbo_ = 0, colorTexture_ = 0, colorBuffer_ = 0, depth_ = 0;
+  GLuint frameFbo_ = 0, frameColor_ = 0, frameDepth_ = 0;
   int w_ = 0, h_ = 0;
   bool disabled_ = false, checkedScreen_ = false, verified_ = false;
+  bool viaFrame_ = false, presentPending_ = false;
   GLenum depthFormat_ = 0;
   uint64_t shownFrames_ = 0, captures_ = 0;
 };
