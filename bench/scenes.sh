@@ -36,14 +36,14 @@ s=$root/bench/scenes
 # The game's arguments for each scene; every run starts from a fresh data folder.
 recipe() {
   case $1 in
-    menu) echo "--pref-int firstrun=1 --bench-after 1 --bench-frames 300" ;;
-    choice) echo "--bench-after 1 --bench-frames 300" ;;
-    trade) echo "--pref-int firstrun=1 --pref-int level=4 --autoplay 1 --bench-after 4 --bench-frames 300" ;;
+    menu) echo "--seed 11 --pref-int firstrun=1 --bench-after 1 --bench-frames 300" ;;
+    choice) echo "--seed 11 --bench-after 1 --bench-frames 300" ;;
+    trade) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --autoplay 1 --bench-after 4 --bench-frames 300" ;;
     tax) echo "--pref-int firstrun=1 --pref-int level=3 --seed 11 --script $s/tax.tts --bench-after 5 --bench-frames 200" ;;
     result) echo "--pref-int firstrun=1 --pref-int level=3 --pref-str longmoney=1000 --seed 11 --script $s/result.tts --bench-after 8.9 --bench-frames 90" ;;
     gift) echo "--pref-int firstrun=1 --pref-int level=3 --pref-str longmoney=1000 --pref-int gift=80 --seed 11 --script $s/gift.tts --bench-after 11.5 --bench-frames 120" ;;
-    home-empty) echo "--pref-int firstrun=1 --pref-int level=2 --script $s/home.tts --bench-after 5 --bench-frames 300" ;;
-    home-full) echo "--pref-int firstrun=1 --pref-int level=2 $full --pref-int houseselected=0 --pref-int carselected=7 --pref-int charselected=2 --script $s/home.tts --bench-after 5 --bench-frames 300" ;;
+    home-empty) echo "--seed 11 --pref-int firstrun=1 --pref-int level=2 --script $s/home.tts --bench-after 5 --bench-frames 300" ;;
+    home-full) echo "--seed 11 --pref-int firstrun=1 --pref-int level=2 $full --pref-int houseselected=0 --pref-int carselected=7 --pref-int charselected=2 --script $s/home.tts --bench-after 5 --bench-frames 300" ;;
     *) echo "unknown scene: $1" >&2; exit 2 ;;
   esac
 }

@@ -48,27 +48,6 @@ bool HasBgraTextures() {
 }
 }  // namespace
 
-LayerMode CaptureGate::Decide(uint64_t key, int w, int h, bool worth) {
-  ++frame_;
-  if (frame_ < pausedUntil_ || !worth) {
-    captureStreak_ = 0;
-    return LayerMode::Off;
-  }
-  if (valid_ && key == key_ && w == w_ && h == h_) {
-    captureStreak_ = 0;
-    return LayerMode::Reuse;
-  }
-  w_ = w;
-  h_ = h;
-  if (++captureStreak_ > kMaxCaptureStreak) {  // something keeps changing: draw directly for a while
-    pausedUntil_ = frame_ + kPauseFrames;
-    captureStreak_ = 0;
-    valid_ = false;
-    return LayerMode::Off;
-  }
-  return LayerMode::Capture;
-}
-
 void GlesStillLayer::Disable(const char* why) {
   Log::Info("still layer off: {}", why);
   Release();

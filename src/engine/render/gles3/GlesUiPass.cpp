@@ -227,10 +227,7 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
   const float sy = float(viewH) / float(batch.targetH > 0 ? batch.targetH : viewH);
   const size_t indices = batch.indices.size(), vertices = batch.vertices.size();
   pieces_.clear();
-  keys_.clear();
-  heldNext_.clear();
-  overlayRects_.clear();
-  liveUi_.clear();
+  planner_.BeginFrame();
   Hasher picture, overlay;
   picture.Add(viewW);
   picture.Add(viewH);
@@ -247,8 +244,10 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
       while (p != batch.pieces.end() && *p <= from) ++p;
       // The piece that starts at or before `from`.
       const size_t index = static_cast<size_t>(p - batch.pieces.begin());
-      const bool transient = index > 0 && batch.pieces[index - 1] >= cmd.firstIndex &&
-                             index - 1 < batch.pieceTransient.size() && batch.pieceTransient[index - 1];
+      const uint64_t widget = index > 0 && batch.pieces[index - 1] >= cmd.firstIndex &&
+                                      index - 1 < batch.pieceWidgets.size()
+                                  ? batch.pieceWidgets[index - 1]
+                                  : 0;
       const uint32_t to = p != batch.pieces.end() && *p < end ? *p : end;
       Piece piece{from, to - from, c, Part::Live};
       from = to;
@@ -280,25 +279,17 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
         r.x1 = std::min(r.x1, float(cmd.sx + cmd.sw) * sx);
         r.y1 = std::min(r.y1, float(cmd.sy + cmd.sh) * sy);
       }
-      const uint32_t seen = FramesSeen(lastKeys_, key.h);
-      keys_.push_back({key.h, seen});
-      // Still only when nothing that moves lies under it or was drawn before it over the same
-      // pixels; in the overlay when only moving 3D lies under it.
-      const bool same = seen >= kStillFrames && !transient;
-      const bool area = r.x0 < r.x1 && r.y0 < r.y1;
-      const bool crossed = same && (OverlapsAny(r, live) || OverlapsAny(r, overlayRects_));
-      const uint32_t hold = crossed ? kHoldLiveFrames : FramesSeen(held_, key.h);
-      if (hold > 1) heldNext_.push_back({key.h, hold - 2});  // FramesSeen adds one back
-      if (same && !crossed && hold == 0) {
-        piece.layer = Part::Still;
-        picture.Add(key.h);
-      } else if (seen >= kOverlayFrames && !transient && !OverlapsAny(r, liveUi_)) {
-        piece.layer = Part::Overlay;
-        overlay.Add(key.h);
-        if (area) overlayRects_.push_back(r);
-      } else if (area) {
-        live.push_back(r);
-        liveUi_.push_back(r);
+      switch (planner_.Place(widget, key.h, r, live)) {
+        case WidgetPlanner::Layer::Still:
+          piece.layer = Part::Still;
+          picture.Add(key.h);
+          break;
+        case WidgetPlanner::Layer::Overlay:
+          piece.layer = Part::Overlay;
+          overlay.Add(key.h);
+          break;
+        case WidgetPlanner::Layer::Live:
+          break;
       }
       pieces_.push_back(piece);
     }
@@ -311,15 +302,16 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
   }
   layers.stillKey = picture.h;
   layers.overlayKey = overlay.h;
+  const std::vector<ScreenRect>& overlayRects = planner_.overlayRects();
   ScreenRect area{1e30f, 1e30f, -1e30f, -1e30f};
-  for (const ScreenRect& r : overlayRects_)
+  for (const ScreenRect& r : overlayRects)
     area = {std::min(area.x0, r.x0), std::min(area.y0, r.y0), std::max(area.x1, r.x1),
             std::max(area.y1, r.y1)};
   layers.overlayArea = overlayArea_ = area;
   // The overlay is laid over the screen box by box: widgets apart (a money pill at the top, a
   // button at the bottom) do not cost a copy of everything between them. Boxes that touch are
   // merged, so no pixel is blended twice.
-  overlayBoxes_ = overlayRects_;
+  overlayBoxes_ = overlayRects;
   for (bool merged = true; merged;) {
     merged = false;
     for (size_t i = 0; i < overlayBoxes_.size() && !merged; ++i)
@@ -332,10 +324,7 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
         merged = true;
       }
   }
-  std::sort(keys_.begin(), keys_.end());
-  lastKeys_.swap(keys_);
-  std::sort(heldNext_.begin(), heldNext_.end());
-  held_.swap(heldNext_);
+  planner_.EndFrame();
   return layers;
 }
 
