@@ -143,7 +143,6 @@ void UIManager::NextLevel() {
   if (clickedNextLevel || !ResultShown(menuSelect)) return;
   clickedNextLevel = true;
   if (levelPassed) {
-    if (TradeLevel::current) TradeLevel::current->HoldStage(true);
     Invoke("ShowGiftWindow", 1.5f, [this] { ShowGiftWindow(); });
     CollectMoneyEffectWithMoney();
     return;

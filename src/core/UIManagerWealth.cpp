@@ -23,14 +23,11 @@ void UIManager::ShowGiftWindow() {
   popUpOn = true;
   Show(ui.myBtcBar, true);
   Show(ui.resultWindow, false);  // its work is done; the gift window takes its place
-  // The win's celebration has had its moment: behind the card it would only cost frames.
-  if (TradeLevel::current) TradeLevel::current->HoldStage(true);
   Show(ui.giftWindow, true);
 }
 
 void UIManager::ClosedGiftWindow() {
   popUpOn = false;
-  if (TradeLevel::current) TradeLevel::current->HoldStage(false);
   PassToNextLevel();
 }
 
@@ -151,14 +148,12 @@ void UIManager::OpenStats() {
   Click(haptics);
   Show(ui.stats, true);
   popUpOn = true;
-  if (TradeLevel::current) TradeLevel::current->HoldStage(true);
   if (dashboardManager) dashboardManager->Activate();
 }
 
 void UIManager::CloseStats() {
   Show(ui.stats, false);
   SetPopupOff();
-  if (TradeLevel::current) TradeLevel::current->HoldStage(false);
 }
 
 bool UIManager::CheckAvaialblePurchase(int index) {
