@@ -7,7 +7,7 @@ pkgs=(
   libsdl2-dev libsdl2-ttf-dev libgles-dev libegl-dev libgl1-mesa-dri
   libfmt-dev libglm-dev libtweeny-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev locales
   xvfb linux-perf
 )
 missing=()

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 
@@ -100,15 +103,25 @@ TEST(AbbrevationUtility, TextOfADoubleIsPlainShortestDecimal) {
 TEST(AbbrevationUtility, IgnoresTheSystemLocale) {
   const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"};
   const std::string before = std::setlocale(LC_ALL, nullptr);
-  const char* used = nullptr;
-  for (const char* n : names)
-    if (std::setlocale(LC_ALL, n)) {
-      used = n;
-      break;
+  auto pick = [&]() -> const char* {
+    for (const char* n : names)
+      if (std::setlocale(LC_ALL, n)) return n;
+    return nullptr;
+  };
+  const char* used = pick();
+  if (!used) {
+    // None compiled on this machine: make a German one of our own from the locale sources.
+    const std::string dir = std::filesystem::temp_directory_path() / ("locales-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    if (std::system(("localedef -i de_DE -f UTF-8 " + dir + "/de_DE.UTF-8 >/dev/null 2>&1").c_str()) == 0) {
+      ::setenv("LOCPATH", dir.c_str(), 1);
+      used = pick();
     }
-  if (!used) GTEST_SKIP() << "no locale with a decimal comma installed";
+  }
+  if (!used) GTEST_SKIP() << "no locale with a decimal comma, and none could be made (needs the locales package)";
   const std::string text = AbbrevationUtility::AbbreviateNumber(1234);
   std::setlocale(LC_ALL, before.c_str());
+  ::unsetenv("LOCPATH");
   EXPECT_EQ(text, "1.23K") << "under " << used;
 }
 
