@@ -5,7 +5,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <limits>
@@ -267,10 +266,16 @@ TEST(PrefStoreFile, SaveIsCheapAndSafeToCallOften) {
     ASSERT_TRUE(s.SetInt("i", i));
     ASSERT_TRUE(s.Save());
   }
-  auto t0 = std::chrono::steady_clock::now();
+  // With nothing to do a save writes nothing: the files stay exactly as they are.
+  auto stamp = [&](const char* name) {
+    const fs::path p = dir / name;
+    return fs::exists(p) ? std::make_pair(fs::file_size(p), fs::last_write_time(p))
+                         : std::make_pair(std::uintmax_t{0}, fs::file_time_type{});
+  };
+  const auto main = stamp("prefs.sqlite3"), wal = stamp("prefs.sqlite3-wal");
   for (int i = 0; i < 10000; ++i) ASSERT_TRUE(s.Save());
-  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  EXPECT_LT(ms, 2000.0);  // nothing to do: a stat and no I/O per call
+  EXPECT_EQ(stamp("prefs.sqlite3"), main);
+  EXPECT_EQ(stamp("prefs.sqlite3-wal"), wal);
   s.Close();
   ASSERT_TRUE(s.Open(dir.path()));
   EXPECT_EQ(s.GetInt("i", -1), 99);
