@@ -217,10 +217,4 @@ std::optional<std::vector<ScriptCommand>> Script::Load(const std::string& path, 
   return Parse(all, error);
 }
 
-const char* Script::OpName(ScriptOp op) {
-  for (const Syntax& s : Table())
-    if (s.op == op) return s.word;
-  return "?";
-}
-
 }  // namespace eng

@@ -69,8 +69,6 @@ class Script {
   // Reads and parses a script file; an unreadable file is an error too. The error does not
   // repeat the path: the caller prefixes it.
   static std::optional<std::vector<ScriptCommand>> Load(const std::string& path, std::string& error);
-  // The command word of an op ("wait-until-scene").
-  static const char* OpName(ScriptOp op);
 };
 
 }  // namespace eng

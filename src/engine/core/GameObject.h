@@ -77,7 +77,6 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
  private:
   friend class World;
   void Attach(std::unique_ptr<Component> c);
-  void PropagateActive(bool nowActive);
   World* world_;
   uint64_t id_;
   bool active_ = true;

@@ -26,7 +26,6 @@ class Transform {
   Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
   // Reparents; with worldPositionStays the world pose is kept, otherwise the local one.
   void SetParent(Transform* parent, bool worldPositionStays = true);
-  int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
 

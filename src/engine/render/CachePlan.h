@@ -63,12 +63,6 @@ inline uint32_t FramesSeen(const std::vector<KeyAge>& sortedLast, uint64_t key) 
   return it != sortedLast.end() && it->key == key ? it->frames + 1 : 0;
 }
 
-// Whether key is in the sorted list of last frame's keys.
-inline bool SeenBefore(const std::vector<uint64_t>& sortedLast, uint64_t key) {
-  auto it = std::lower_bound(sortedLast.begin(), sortedLast.end(), key);
-  return it != sortedLast.end() && *it == key;
-}
-
 enum class LayerMode { Off, Reuse, Capture };
 
 // When a cached picture is kept, recaptured or left alone: reused while its key holds, captured

@@ -87,17 +87,6 @@ bool Animator::Play(const std::string& state) {
   return true;
 }
 
-bool Animator::CrossFade(const std::string& state, float seconds) {
-  int i = Find(state);
-  if (i < 0) {
-    Log::Warn("animator on '{}': no state '{}'", gameObject()->name, state);
-    return false;
-  }
-  if (i == current_ && next_ < 0) return true;
-  Begin(i, seconds);
-  return true;
-}
-
 bool Animator::Holds(const Condition& c) const {
   switch (c.test) {
     case Test::BoolIs:

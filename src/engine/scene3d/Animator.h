@@ -95,8 +95,6 @@ class Animator : public Component {
   // Jumps to a state at once (no crossfade); the current state keeps playing. False and a
   // warning for an unknown state.
   bool Play(const std::string& state);
-  // Fades from the current state into this one over seconds.
-  bool CrossFade(const std::string& state, float seconds);
   std::string GetCurrentStateName() const;
   bool IsInState(const std::string& state) const { return GetCurrentStateName() == state; }
   // The state being faded into, or empty.

@@ -53,13 +53,6 @@ Rect RectTransform::rect() const {
   return r;
 }
 
-Affine2 RectTransform::LocalToCanvas() const {
-  Rect r;
-  Affine2 m;
-  ResolveObject(gameObject(), r, m);
-  return m;
-}
-
 Rect RectTransform::RectInParent() const {
   Rect parentRect{0, 0, Canvas::kReferenceWidth, Canvas::kReferenceHeight};
   Affine2 unused;

@@ -48,8 +48,6 @@ class RectTransform : public UIBehaviour {
   Rect RectInParent() const;
   // Corners in canvas design units (y up): bottom-left, top-left, top-right, bottom-right.
   void GetWorldCorners(Vec2 out[4]) const;
-  // Local design units to canvas design units, with every scale and rotation above.
-  Affine2 LocalToCanvas() const;
   // The canvas this widget belongs to (nearest Canvas above or on this object), or null.
   Canvas* canvas() const;
 

@@ -38,7 +38,6 @@ const ModelInfo& Info(int model) { return kModels[std::clamp(model, 0, TradeMach
 }  // namespace
 
 const char* TradeMachineBuilder::ModelName(int model) { return Info(model).name; }
-PressStyle TradeMachineBuilder::StyleOf(int model) { return Info(model).style; }
 int32_t TradeMachineBuilder::TradeLimit(int model) { return Info(model).limit; }
 
 TradeMachineModel TradeMachineBuilder::Build(eng::World& world, int model, eng::GameObject* parent) {

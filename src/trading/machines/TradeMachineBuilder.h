@@ -35,7 +35,6 @@ class TradeMachineBuilder {
                                          const std::string& caption);
 
   static const char* ModelName(int model);
-  static PressStyle StyleOf(int model);
   // Trade limit of each model, dollars.
   static int32_t TradeLimit(int model);
 };

@@ -12,7 +12,6 @@
 namespace tt {
 namespace {
 
-std::string g_folder;
 std::map<std::string, Catalogue>& Cache() {
   static std::map<std::string, Catalogue> cache;
   return cache;
@@ -69,7 +68,7 @@ Catalogue Catalogues::Parse(const std::string& text, std::string& error) {
 const Catalogue& Catalogues::Get(const std::string& key) {
   auto& cache = Cache();
   if (auto it = cache.find(key); it != cache.end()) return it->second;
-  const std::string folder = g_folder.empty() ? ServiceConfig::DefaultAssetDir() + "/catalogues" : g_folder;
+  const std::string folder = ServiceConfig::DefaultAssetDir() + "/catalogues";
   const std::string path = folder + "/" + key + ".json";
   Catalogue c;
   std::ifstream in(path);
@@ -84,11 +83,6 @@ const Catalogue& Catalogues::Get(const std::string& key) {
   }
   c.key = key;
   return cache.emplace(key, std::move(c)).first->second;
-}
-
-void Catalogues::SetFolder(const std::string& folder) {
-  g_folder = folder;
-  Cache().clear();
 }
 
 }  // namespace tt

@@ -20,8 +20,6 @@ class Catalogues {
   static const Catalogue& Get(const std::string& key);
   // Parses one catalogue file's text; `error` says what was wrong when the result is empty.
   static Catalogue Parse(const std::string& json, std::string& error);
-  // Tests: read later catalogues from this folder instead (empty: the game's assets).
-  static void SetFolder(const std::string& folder);
 };
 
 }  // namespace tt

@@ -59,11 +59,4 @@ eng::GameObject* ItemModels::Build(const std::string& id, eng::World& world, eng
   return it->second(world, parent);
 }
 
-std::vector<std::string> ItemModels::Ids() {
-  EnsureBuiltIns();
-  std::vector<std::string> ids;
-  for (const auto& [id, b] : Table()) ids.push_back(id);
-  return ids;
-}
-
 }  // namespace tt

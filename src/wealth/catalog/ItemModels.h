@@ -26,8 +26,6 @@ class ItemModels {
   static bool Has(const std::string& id);
   // Builds the model; an unknown id gives a plain crate named after it, with one log line.
   static eng::GameObject* Build(const std::string& id, eng::World& world, eng::GameObject* parent = nullptr);
-  // Every registered id, sorted.
-  static std::vector<std::string> Ids();
 };
 
 // The builders of each model family, registered on first use of ItemModels.

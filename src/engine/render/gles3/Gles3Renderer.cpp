@@ -244,7 +244,6 @@ void Gles3Renderer::CheckErrors() {
 uint64_t Gles3Renderer::stillFrames() const { return still_.frames(); }
 uint64_t Gles3Renderer::stillCaptures() const { return still_.captures(); }
 uint64_t Gles3Renderer::overlayCaptures() const { return overlay_.captures(); }
-size_t Gles3Renderer::cachedCanvases() const { return canvases_->size(); }
 size_t Gles3Renderer::batchTriangles() const { return meshes_ ? meshes_->batchTriangles() : 0; }
 uint64_t Gles3Renderer::canvasRedraws() const { return canvases_->redraws(); }
 

@@ -51,7 +51,6 @@ class Gles3Renderer final : public Renderer {
   uint64_t stillCaptures() const;
   uint64_t overlayCaptures() const;
   uint64_t overlayFrames() const { return overlayFrames_; }
-  size_t cachedCanvases() const;
   uint64_t canvasRedraws() const;
   // Triangles the last frame's 3D batch held.
   size_t batchTriangles() const;
