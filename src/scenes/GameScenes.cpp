@@ -7,7 +7,7 @@
 #include "scenes/SceneBuilders.h"
 #include "services/ServiceConfig.h"
 #include "services/Services.h"
-#include "trading/autoplay/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 #include "trading/machines/TradeMachineBuilder.h"
 #include "wealth/catalog/ItemModels.h"
 

@@ -51,6 +51,14 @@ TEST(LayeringCheck, PassesCleanTreesAndFailsPlantedViolations) {
       {"the shell includes a game", "bonus/shell/Kit.cpp", "#include \"bonus/info_theft/OfficeManager.h\"", 1},
       {"the engine includes a game folder", "engine/core/Thing.cpp", "#include \"bonus/shell/BonusController.h\"", 1},
       {"a game includes the scene builders", "bonus/upload_virus/X.cpp", "#include \"scenes/GameScenes.h\"", 1},
+      {"a bonus game uses a character figure", "bonus/info_theft/Guard.cpp", "#include \"wealth/characters/CharacterFigure.h\"", 0},
+      {"the scene builders use the bot", "scenes/GameScenes.cpp", "#include \"autoplay/AutoplayBot.h\"", 0},
+      {"the core includes wealth", "core/UIManager.cpp", "#include \"wealth/shop/Ownership.h\"", 1},
+      {"a service includes the core", "services/Ads.cpp", "#include \"core/UIManager.h\"", 1},
+      {"trading includes wealth", "trading/level/GameManager.cpp", "#include \"wealth/catalog/Catalogues.h\"", 1},
+      {"wealth includes trading", "wealth/home/HomeManager.cpp", "#include \"trading/rig/CameraScript.h\"", 1},
+      {"a bonus game includes the bot", "bonus/upload_virus/Bot.cpp", "#include \"autoplay/AutoplayBot.h\"", 1},
+      {"game code includes a GL backend", "wealth/shop/Shop.cpp", "#include \"engine/render/gles3/Gles3Renderer.h\"", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

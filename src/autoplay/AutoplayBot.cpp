@@ -1,4 +1,4 @@
-#include "trading/autoplay/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 
 #include <algorithm>
 

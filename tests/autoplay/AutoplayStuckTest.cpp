@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/wealth/WealthFixture.h"
-#include "trading/autoplay/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 
 using namespace tt;
 

@@ -1,4 +1,4 @@
-#include "trading/autoplay/ShopBot.h"
+#include "autoplay/ShopBot.h"
 
 #include <cstdio>
 

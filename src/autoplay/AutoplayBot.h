@@ -13,7 +13,7 @@
 #include <string>
 
 #include "bonus/shell/BonusBot.h"
-#include "trading/autoplay/ShopBot.h"
+#include "autoplay/ShopBot.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 

@@ -6,7 +6,7 @@
 #include "core/UIManager.h"
 #include "engine/core/World.h"
 #include "engine/ui/UISystem.h"
-#include "trading/autoplay/AutoplayBot.h"
+#include "autoplay/AutoplayBot.h"
 
 namespace tt {
 
