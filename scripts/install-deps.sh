@@ -8,6 +8,7 @@ pkgs=(
   libfmt-dev libglm-dev libtweeny-dev libsqlite3-dev nlohmann-json3-dev libstb-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  xvfb linux-perf
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -1,4 +1,5 @@
 // Ticker Tycoon: picks the backends and hands the game's scenes to the app.
+#include <charconv>
 #include <string>
 
 #include "engine/app/App.h"
@@ -52,13 +53,10 @@ int main(int argc, char** argv) {
                              .valueName = "N",
                              .help = "let the bot play N levels with the player's taps, then quit",
                              .onSeen = [](const std::string& v, std::string& err) {
+                               // The whole value, digits only: "5abc", "3.9", " 2" and "+2" are refused.
                                int n = 0;
-                               try {
-                                 n = std::stoi(v);
-                               } catch (...) {
-                                 n = 0;
-                               }
-                               if (n <= 0) {
+                               auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), n);
+                               if (v.empty() || ec != std::errc() || end != v.data() + v.size() || n <= 0) {
                                  err = "expected a number of levels above 0";
                                  return false;
                                }

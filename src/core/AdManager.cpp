@@ -2,6 +2,7 @@
 
 #include "core/TradeLevel.h"
 #include "core/UIManager.h"
+#include "core/WealthHooks.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -124,8 +125,10 @@ bool AdManager::GrantReward(const std::string& placement) {
     um->SkipBonusLevel();
   } else if (is(R::BonusTriple)) {
     um->GetBonus3xReward();
+  } else if (is(R::BtcPriceIncrease)) {
+    if (!MiningScreen::current) return false;
+    MiningScreen::current->RewardedSuccess();
   } else {
-    // The mining rewards arrive with that part of the game.
     return false;
   }
   return true;

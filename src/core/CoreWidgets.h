@@ -90,6 +90,8 @@ struct CoreWidgets {
   eng::GameObject* exclamationPCUpgrade = nullptr;
   // The gift window after a win, and its wheel.
   eng::GameObject* giftWindow = nullptr;
+  // Said once a run when the save cannot be written (full or read-only storage).
+  eng::GameObject* saveWarning = nullptr;
   // Replays a bonus level for a video; shown by its end menu.
   eng::GameObject* repeatBonusLevel = nullptr;
   GiftWindow* giftScript = nullptr;

@@ -1,6 +1,6 @@
 #include "core/MyExtensions.h"
 
-#include <chrono>
+#include "engine/core/Random.h"
 
 namespace tt {
 
@@ -17,7 +17,8 @@ int MyExtensions::Rng::Below(int n) {
 }
 
 MyExtensions::Rng& MyExtensions::rng() {
-  static Rng generator(static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  // Seeded from the engine's one generator, so --seed makes the shuffles repeat too.
+  static Rng generator(eng::Random::NextU64());
   return generator;
 }
 

@@ -10,6 +10,9 @@ using eng::Color;
 inline constexpr Color kSkyTop = Color::Hex(0x7EC8F2), kSkyBottom = Color::Hex(0xC9ECFF);
 inline constexpr Color kWall = Color::Hex(0xF4E9D8), kFloor = Color::Hex(0xB98A5E);
 inline constexpr Color kPanel = Color::Hex(0xFFFFFF, 0.96f);
+// A modal window: an opaque panel over a dim of what lies behind, so nothing behind it reads as
+// something to tap.
+inline constexpr Color kModalPanel = Color::Hex(0xFFFFFF), kModalDim = Color(0, 0, 0, 0.55f);
 inline constexpr Color kPrimary = Color::Hex(0x2ECC71);    // edge #1E9E55
 inline constexpr Color kSecondary = Color::Hex(0x3D8BFD);  // edge #2A63B8
 inline constexpr Color kGold = Color::Hex(0xFFC83D), kPillDark = Color::Hex(0x3A2A10);

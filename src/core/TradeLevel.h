@@ -66,9 +66,6 @@ class TradeLevel {
   // The gift showcase of gift 0 (a car) or 1 (a boat); returns false when there was nothing
   // to show (every vehicle of that kind owned), and the caller goes on at once.
   virtual bool CreateGift(int index) { return false; }
-  // A window covers the desk: the figure holds its pose and the confetti stops until it closes
-  // (nothing behind the window then needs drawing again each frame).
-  virtual void HoldStage(bool hold) {}
 
   // The controller of the current gameplay scene, or null.
   static TradeLevel* current;

@@ -10,6 +10,14 @@ namespace tt::kit {
 using namespace eng;
 using ui::Place;
 
+namespace {
+// Dims the whole screen under a modal window and takes the taps meant for what lies behind.
+void Dim(GameObject* root) {
+  Image* dim = ui::MakePanel(root, "Dim", Place::Fill(), theme::kModalDim);
+  dim->raycastTarget = true;
+}
+}  // namespace
+
 Button* RoundButton(GameObject* parent, const char* name, const Place& p, const char* glyph, Color face,
                     std::function<void()> onClick) {
   Button* b = ui::MakeButton(parent, name, p, glyph,
@@ -26,9 +34,8 @@ Button* RoundButton(GameObject* parent, const char* name, const Place& p, const 
 // A centred window over a dimmed screen; returns the panel (the window root is its parent).
 GameObject* Window(GameObject* parent, const char* name, Vec2 size, const std::string& title) {
   RectTransform* root = ui::MakeNode(parent, name, Place::Fill());
-  Image* dim = ui::MakePanel(root->gameObject(), "Dim", Place::Fill(), Color(0, 0, 0, 0.55f));
-  dim->raycastTarget = true;  // the window is modal
-  Image* panel = ui::MakePanel(root->gameObject(), "Panel", Place::Center(size), theme::kPanel, 36);
+  Dim(root->gameObject());
+  Image* panel = ui::MakePanel(root->gameObject(), "Panel", Place::Center(size), theme::kModalPanel, 36);
   panel->shadow = theme::kPanelShadow;
   ui::MakeText(panel->gameObject(), "Title", Place::At(ui::kTop, {0, -40}, {size.x - 160, 110}), title,
                {.size = 72, .color = theme::kTextDark, .bold = true});
@@ -66,9 +73,8 @@ Button* VideoButton(GameObject* parent, const char* name, const Place& p, const 
 }
 
 Image* Card(GameObject* root, const char* name, const Place& p) {
-  Image* blocker = ui::MakePanel(root, "Blocker", Place::Fill(), Color::Clear());
-  blocker->raycastTarget = true;
-  Image* card = ui::MakePanel(root, name, p, theme::kPanel, 44);
+  Dim(root);
+  Image* card = ui::MakePanel(root, name, p, theme::kModalPanel, 44);
   card->shadow = theme::kPanelShadow;
   return card;
 }

@@ -24,9 +24,8 @@ eng::Button* VideoButton(eng::GameObject* parent, const char* name, const eng::u
                          const std::string& label, eng::Color face, std::function<void()> onClick,
                          eng::Text** labelOut = nullptr);
 
-// A card over `root` (a full-screen node) without a dim: a clear blocker under it keeps taps
-// from what lies behind, so the window is modal while the desk stays in colour around it (and
-// no full-screen blend over the moving office costs a frame's worth). Returns the card.
+// A modal card over `root` (a full-screen node): an opaque panel over a dim that also keeps
+// taps from what lies behind. Returns the card.
 eng::Image* Card(eng::GameObject* root, const char* name, const eng::ui::Place& p);
 // White bold text with a soft drop shadow, shrunk to fit: the titles on coloured bands.
 eng::ui::TextStyle Headline(float size);

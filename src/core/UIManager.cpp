@@ -46,6 +46,9 @@ void UIManager::LoadPersistentState() {
   if (storedLevel < 1 || storedLevel > INT32_MAX) {
     eng::Log::Warn("stored level {} is out of range; using 1", storedLevel);
     storedLevel = 1;
+  } else if (storedLevel > kMaxLevel) {
+    eng::Log::Warn("stored level {} is past the last level; using {}", storedLevel, kMaxLevel);
+    storedLevel = kMaxLevel;
   }
   level = static_cast<int32_t>(storedLevel);
   const std::string moneyText = p.GetString("longmoney", "0");
@@ -64,6 +67,11 @@ void UIManager::LoadPersistentState() {
   const std::string btcText = p.GetString("btcAmount", "0");
   if (auto b = SaveCodec::ParseBitcoin(btcText)) {
     myBTC = *b;
+    if (myBTC < 0 || myBTC > kMaxBitcoin) {
+      const double clamped = myBTC < 0 ? 0.0 : kMaxBitcoin;
+      eng::Log::Warn("stored bitcoin {} is out of range; using {}", btcText, clamped);
+      myBTC = clamped;
+    }
   } else {
     eng::Log::Warn("stored bitcoin \"{}\" is not a number; reading it as 0", btcText);
     myBTC = 0;
@@ -84,11 +92,23 @@ void UIManager::ConvertOldCharString() {
 
 void UIManager::SaveGameInfo() {
   eng::PrefStore& p = Prefs();
+  eng::PrefBatch batch(p);  // level, money and weekday always land together
   p.SetInt("level", level);
   p.SetString("longmoney", SaveCodec::FormatMoney(longMoney));
   p.SetString("btcAmount", SaveCodec::FormatBitcoin(myBTC));
   p.SetInt("weekday", weekDay);
   p.Save();
+}
+
+void UIManager::SaveWonLevel() {
+  // The payout is shown and added after Continue, but saved with the next level at once: a
+  // game closed on the result window has been paid, as it has moved on.
+  {
+    eng::PrefBatch batch(Prefs());
+    SaveGameInfo();
+    Prefs().SetString("longmoney", SaveCodec::FormatMoney(SaveCodec::SaturatingAdd(longMoney, teProfit)));
+  }
+  Prefs().Backup();  // a level's end is a safe point: a damaged save later costs one level at most
 }
 
 // --- money and bitcoin ---

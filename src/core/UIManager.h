@@ -19,6 +19,10 @@ class UIManager : public eng::Component {
  public:
   static UIManager* instance;
   static constexpr const char* _SAVEDTIME = "savedTime";
+  // Far beyond any real game, and far enough below the type limits that level + 1, the chart's
+  // speed-up and net worth (a coin at 12,000 dollars) stay exact.
+  static constexpr int32_t kMaxLevel = 1'000'000'000;
+  static constexpr double kMaxBitcoin = 1e12;
 
   // The rewarded-video placements of the game, in the ad layer's order.
   enum class RewardedAds : int32_t {
@@ -77,7 +81,10 @@ class UIManager : public eng::Component {
   void SpendMoney(int64_t amount);
   void SpendBitcoin(double amount);
   void SetBtcAmount(double amount);
+  // Level, money, bitcoin and weekday, as one write.
   void SaveGameInfo();
+  // A won level: the next level and weekday with the base payout already in the money.
+  void SaveWonLevel();
   void SetMoneyText();
   void ShowMoneyBar();
   void ToggleBtcBar(bool state);
@@ -229,6 +236,7 @@ class UIManager : public eng::Component {
   void CountRentMoneyUp();
   void FinishIncreasedRentCollection();
   void CloseRentWindowDelayed();
+  void PayRent(int64_t rent);
   void OpenInvestMenu();
   void CloseInvestMenu();
   // The rent x 1.3 in single precision, cut toward zero (10,000 -> 13,000; 12,345 -> 16,048).
@@ -283,6 +291,9 @@ class UIManager : public eng::Component {
   void LoadScene();
   eng::Routine LaunchReviewAtLevel3();
   void CloseWelcome(double multiplier);
+  // Says once a run that progress is not being saved.
+  void WarnIfSavesFail();
+  bool savesWarned_ = false;
   // Reports a bonus level completed and goes on to the next level, paying nothing.
   void LeaveBonusLevelUnpaid();
   bool duplicate_ = false;

@@ -143,7 +143,6 @@ void UIManager::NextLevel() {
   if (clickedNextLevel || !ResultShown(menuSelect)) return;
   clickedNextLevel = true;
   if (levelPassed) {
-    if (TradeLevel::current) TradeLevel::current->HoldStage(true);
     Invoke("ShowGiftWindow", 1.5f, [this] { ShowGiftWindow(); });
     CollectMoneyEffectWithMoney();
     return;
@@ -223,7 +222,11 @@ void UIManager::ShowFreeMoneyRewardButton(bool show) {
 
 void UIManager::GetFreeMoneySuccess() {
   AddMyMoney(freeMoneyRewardAmount);
+  // The bills fly, but the payout latch stays as it was: free money taken at the desk must not
+  // swallow the payout of the level played next.
+  const bool collected = moneyCollected;
   CollectMoneyEffect();
+  moneyCollected = collected;
 }
 
 // --- welcome back ---

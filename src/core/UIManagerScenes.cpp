@@ -83,12 +83,10 @@ void UIManager::OpenCharShop() {
 }
 
 // The stats panel or the invest menu is left for a shop: both close (they are persistent and
-// would stay over the shop), and neither counts as an open pop-up any more, or the next trade
-// level would take it for the machine upgrade's and hold its start menu back.
+// would stay over the shop) and end their pop-up, or Play would stay refused on return.
 void UIManager::LeaveStats() {
-  Show(ui.stats, false);
+  CloseStats();
   Show(ui.investObject, false);
-  SetPopupOff();
 }
 
 void UIManager::OpenBitcoinShop() {
@@ -189,6 +187,7 @@ void UIManager::SetupGameplayScene() {
     for (auto* b : ui.otherButtons) Show(b, false);
   }
   ShowFreeMoneyRewardButton(true);
+  WarnIfSavesFail();
   if (!returnedToGame) ReturnToGame();
   if (!popUpOn && Prefs().GetInt("review", 0) == 0) {
     if (level == 2) {
@@ -199,6 +198,13 @@ void UIManager::SetupGameplayScene() {
       if (hasReviewTicket) StartRoutine(LaunchReviewAtLevel3());
     }
   }
+}
+
+void UIManager::WarnIfSavesFail() {
+  if (savesWarned_ || !Prefs().SavesFailing() || !ui.saveWarning) return;
+  savesWarned_ = true;  // once a run: the game keeps trying to save meanwhile
+  Show(ui.saveWarning, true);
+  Invoke("HideSaveWarning", 5.f, [this] { Show(ui.saveWarning, false); });
 }
 
 // --- menus ---
@@ -229,9 +235,9 @@ void UIManager::UpdateMenu(MenuSelect m) {
       if (ui.levelText) Show(ui.levelText->gameObject(), true);
       LogAchieveLevelEvent(level);
       level += 1;
-      SaveGameInfo();
-      eng::Log::Info("Level Increased");
       weekDay = weekDay % 6 + 1;
+      SaveWonLevel();
+      eng::Log::Info("Level Increased");
       break;
     case MenuSelect::endLose:
       ResultWindow(false);
@@ -307,6 +313,7 @@ void UIManager::IncreaseLevel() {
   eng::Log::Info("Level Increased");
   weekDay = weekDay % 6 + 1;
   SaveGameInfo();
+  Prefs().Backup();
 }
 
 void UIManager::PassToNextLevel() {

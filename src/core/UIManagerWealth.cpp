@@ -1,6 +1,7 @@
 // The core's wealth hooks: the gift window after a level, the gift showcase, the stats panel
 // and the new-purchase flags the next trade level celebrates.
 #include "core/TradeLevel.h"
+#include "core/GamePrefs.h"
 #include "core/UIManager.h"
 #include "core/UIManagerParts.h"
 #include "core/WealthHooks.h"
@@ -23,14 +24,11 @@ void UIManager::ShowGiftWindow() {
   popUpOn = true;
   Show(ui.myBtcBar, true);
   Show(ui.resultWindow, false);  // its work is done; the gift window takes its place
-  // The win's celebration has had its moment: behind the card it would only cost frames.
-  if (TradeLevel::current) TradeLevel::current->HoldStage(true);
   Show(ui.giftWindow, true);
 }
 
 void UIManager::ClosedGiftWindow() {
   popUpOn = false;
-  if (TradeLevel::current) TradeLevel::current->HoldStage(false);
   PassToNextLevel();
 }
 
@@ -97,10 +95,18 @@ void FillLastDay(UIManager& um, float delay) {
 }
 }  // namespace
 
+// The rent and the week's end are saved as one: a game closed before the week has visibly
+// ended starts on the new week rather than offering the same rent again.
+void UIManager::PayRent(int64_t rent) {
+  eng::PrefBatch batch(Prefs());
+  AddMyMoney(rent);
+  Prefs().SetInt("weekday", weekDay % 6 + 1);
+}
+
 void UIManager::CollectWeeklyIncome() {
   if (rentCollected) return;
   rentCollected = true;
-  AddMyMoney(dashboardManager ? dashboardManager->GetWeeklyProfitAmount() : 0);
+  PayRent(dashboardManager ? dashboardManager->GetWeeklyProfitAmount() : 0);
   CollectMoneyEffect();
   Invoke("CloseRentWindowDelayed", 1.5f, [this] { CloseRentWindowDelayed(); });
   FillLastDay(*this, 1.5f);
@@ -125,7 +131,7 @@ void UIManager::CountRentMoneyUp() {
 }
 
 void UIManager::FinishIncreasedRentCollection() {
-  AddMyMoney(increasedRentMoney);
+  PayRent(increasedRentMoney);
   CollectMoneyEffect();
   Invoke("CloseRentWindowDelayed", 1.5f, [this] { CloseRentWindowDelayed(); });
   FillLastDay(*this, 0.f);
@@ -151,14 +157,12 @@ void UIManager::OpenStats() {
   Click(haptics);
   Show(ui.stats, true);
   popUpOn = true;
-  if (TradeLevel::current) TradeLevel::current->HoldStage(true);
   if (dashboardManager) dashboardManager->Activate();
 }
 
 void UIManager::CloseStats() {
   Show(ui.stats, false);
   SetPopupOff();
-  if (TradeLevel::current) TradeLevel::current->HoldStage(false);
 }
 
 bool UIManager::CheckAvaialblePurchase(int index) {

@@ -3,5 +3,6 @@
 namespace tt {
 
 MiningClock* MiningClock::current = nullptr;
+MiningScreen* MiningScreen::current = nullptr;
 
 }  // namespace tt

@@ -1,5 +1,5 @@
 #pragma once
-// What the core asks of the wealth side: the bitcoin mining clock, the flying-bills effect, the
+// What the core asks of the wealth side: the bitcoin mining clock and screen, the flying-bills effect, the
 // wealth dashboard and the gift window. The wealth side hands them over while they live, so the
 // core never reaches into wealth/.
 #include <cstdint>
@@ -16,6 +16,15 @@ class MiningClock {
   // Restarts the count from now (after every collection).
   virtual void SetTimeToNow() = 0;
   static MiningClock* current;
+};
+
+// The mining screen while it is open.
+class MiningScreen {
+ public:
+  virtual ~MiningScreen() = default;
+  // A BtcPriceIncrease video was watched: the selling price goes up one percent.
+  virtual void RewardedSuccess() = 0;
+  static MiningScreen* current;
 };
 
 class MoneyEffect {

@@ -38,6 +38,9 @@ void SetupGame(eng::App& app) {
   reg(Scenes::Gameplay, BuildGameplayScene);
   reg(Scenes::ChooseCharacter, BuildChooseCharacterScene);
   reg(Scenes::Home, BuildHomeScene);
+  reg(Scenes::BitcoinMining, BuildMiningScene);
+  reg(Scenes::UploadVirus, BuildUploadVirusScene);
+  reg(Scenes::InfoTheft, BuildInfoTheftScene);
   reg(Scenes::HouseShop, BuildHouseShopScene);
   reg(Scenes::CarShop, BuildCarShopScene);
   reg(Scenes::PlaneShop, BuildPlaneShopScene);

@@ -282,7 +282,7 @@ void BuildGameplayScene(World& w) {
   BuildGiftShowcase(w, office, gm, fx);
 
   // The mining clock the welcome-back screen reads.
-  w.Create("BitcoinManager")->AddComponent<BitcoinManager>();
+  BitcoinManager::Ensure(w);
 
   auto* clock = office.wallClock->AddComponent<ClockScript>();
   clock->minuteArm = office.minuteHand;

@@ -42,9 +42,7 @@ constexpr float kDeg = 0.017453293f;
 constexpr Color kGrass = Color::Hex(0x76BE55), kAsphalt = Color::Hex(0x4B515B), kLine = Color::Hex(0xF4F1E8),
                 kKerb = Color::Hex(0xD9D6CE), kSand = Color::Hex(0xF0DCA8), kWater = Color::Hex(0x3AA6DA),
                 kDeepWater = Color::Hex(0x2A86C4), kDeck = Color::Hex(0xB9854F),
-                kApron = Color::Hex(0x9EA4AC), kRunway = Color::Hex(0x5A6069), kTrunk = Color::Hex(0x8B5A3C),
-                kSkyTop = Color::Hex(0x6EC1F0),
-                kSkyHorizon = Color::Hex(0xD6F1FF);
+                kApron = Color::Hex(0x9EA4AC), kRunway = Color::Hex(0x5A6069), kTrunk = Color::Hex(0x8B5A3C);
 // Waterline of the bay (boats float with their origin on it).
 constexpr float kWaterY = -0.25f;
 // The car bays in front of the street, and the plane stands on the airfield.
@@ -111,10 +109,6 @@ void BuildGrounds(World& w, const Layout& l) {
   for (int i = 0; i <= kCarPoints; ++i)
     Slab(w, "BayLine", g, kLine, {l.cx + (i - kCarPoints * 0.5f) * kBayWidth, 0.008f, l.baysZ + 0.5f},
          {0.16f, 0.01f, 6.f});
-
-  // The sky: a full-bright wall past the far end of the bay, light at the horizon. It is drawn
-  // only where nothing stands in front of it (a full-screen gradient would shade every pixel).
-  scenery::SkyWall(w, g, west, east, north, 520.f, kSkyTop, kSkyHorizon);
 
   // The beach and the bay, shallow water near the shore and deep water further out.
   tile("Beach", kSand, west, split, beach, l.shoreZ + 2.f, -0.02f);
@@ -276,8 +270,10 @@ void BuildCamera(World& w, HomeManager* home, const Layout& l) {
   auto* camera = cam->AddComponent<Camera>();
   camera->fieldOfView = fov;
   camera->farClip = 1400.f;
-  camera->clearTop = kSkyTop;
-  camera->clearGradient = false;  // the scene's sky wall is the backdrop
+  // The sky is the game's backdrop gradient, wherever no ground or water covers it.
+  camera->clearTop = theme::kSkyTop;
+  camera->clearBottom = theme::kSkyBottom;
+  camera->clearGradient = true;
   cam->transform.localPosition =
       Vec3(0, lookY + distance * std::sin(pitch), reach - distance * std::cos(pitch));
   cam->transform.LookAt(look);

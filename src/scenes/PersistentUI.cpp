@@ -378,8 +378,18 @@ CoreWidgets BuildPersistentLayout(GameObject* canvasRoot, int shape, UIManager* 
   BuildSettings(r, um, w);
   BuildRating(r, um, w);
   BuildMoneyEffect(r, w);
-  // A bonus game's end menu offers it again for a video, in the corner away from Continue.
-  w.repeatBonusLevel = VideoButton(r, "repeatBonusLevel", Place::At(ui::kTopRight, {-36, -m.top}, {380, 130}),
+  // A note that the save cannot be written: the player keeps playing, but should know.
+  Image* warn = ui::MakePanel(r, "saveWarning", Place::At(ui::kTop, {0, -(m.top + 250)}, {900, 120}),
+                              theme::kLoss, 60);
+  warn->shadow = theme::kSoftShadow;
+  warn->raycastTarget = false;
+  ui::MakeText(warn->gameObject(), "saveWarningText", Place::Fill(40, 40, 0, 0),
+               Phrase("CannotSave", "Progress can't be saved: storage is full or locked"),
+               {.size = 44, .color = Color::White(), .bold = true, .bestFit = true, .minSize = 26});
+  w.saveWarning = warn->gameObject();
+  w.saveWarning->SetActive(false);
+  // A bonus game's end menu offers it again for a video, under the menu's card.
+  w.repeatBonusLevel = VideoButton(r, "repeatBonusLevel", Place::At(ui::kBottom, {0, m.bottom}, {440, 140}),
                                    Phrase("Replay", "REPLAY"), theme::kSecondary, [um] { um->WatchRepeatMini(); })
                            ->gameObject();
   w.repeatBonusLevel->SetActive(false);

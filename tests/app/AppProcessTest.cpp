@@ -9,6 +9,25 @@
 
 using namespace tt::test;
 
+long tt::test::DifferingPixels(const std::string& pngA, const std::string& pngB, int tolerance) {
+  int wa = 0, ha = 0, wb = 0, hb = 0, n = 0;
+  unsigned char* a = stbi_load(pngA.c_str(), &wa, &ha, &n, 4);
+  unsigned char* b = stbi_load(pngB.c_str(), &wb, &hb, &n, 4);
+  long differing = -1;
+  if (a && b && wa == wb && ha == hb) {
+    differing = 0;
+    for (long i = 0; i < long(wa) * ha; ++i)
+      for (int c = 0; c < 3; ++c)
+        if (std::abs(a[i * 4 + c] - b[i * 4 + c]) > tolerance) {
+          ++differing;
+          break;
+        }
+  }
+  stbi_image_free(a);
+  stbi_image_free(b);
+  return differing;
+}
+
 TEST(AppProcess, ScriptFailureNamesTheLineAndWhatWasFound) {
   std::string dir = FreshDir("fail");
   std::string script = WriteFile(dir, "s.tts", "# a comment\nexpect-scene Showcase\nexpect-text Title Wrong words\n");
@@ -35,7 +54,6 @@ TEST(AppProcess, StartUpFailuresGiveOneClearLineAndANonZeroExit) {
   } cases[] = {
       {"unknown flag", "--frobnicate", "", "--frobnicate"},
       {"bad value", "--window 12xfoo", "", "--window"},
-      {"unwritable data folder", "--headless --frames 1 --data-dir /dev/null/sub", "", "cannot write to the data folder"},
       {"no display", "--frames 1 --data-dir " + FreshDir("nodisplay"), "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11",
        "no display"},
       {"no display, no driver asked for", "--frames 1 --data-dir " + FreshDir("nodisplay2"),
@@ -48,6 +66,28 @@ TEST(AppProcess, StartUpFailuresGiveOneClearLineAndANonZeroExit) {
     EXPECT_LT(r.exitCode, 128) << c.what << ": crashed\n" << r.output;
     EXPECT_NE(r.output.find(c.needle), std::string::npos) << c.what << ":\n" << r.output;
   }
+}
+
+// Storage that takes no writes does not stop the game: it starts (from the save it can read),
+// plays, and tells the player once that progress is not being saved.
+TEST(AppProcess, UnwritableStorageStillStartsAndSaysSo) {
+  const RunResult none = RunGame("--headless --frames 5 --data-dir /dev/null/sub");
+  EXPECT_EQ(none.exitCode, 0) << none.output;
+  EXPECT_NE(none.output.find("will not be saved"), std::string::npos) << none.output;
+
+  const std::string dir = FreshDir("readonly");
+  ASSERT_EQ(RunGame("--headless --frames 5 --data-dir " + dir + " --pref-int firstrun=1 --pref-int level=8 "
+                    "--pref-str longmoney=22222").exitCode,
+            0);
+  if (std::system(("mount --bind " + dir + " " + dir + " 2>/dev/null").c_str()) != 0)
+    GTEST_SKIP() << "no bind mounts here (needs root)";
+  ASSERT_EQ(std::system(("mount -o remount,ro,bind " + dir).c_str()), 0);
+  const std::string script = WriteFile("/tmp", "tt-readonly-" + std::to_string(getpid()) + ".tts",
+                                       "wait-until-visible saveWarning 4\nexpect-text levelText Day 8\n"
+                                       "expect-text moneyText $22.2K\n");
+  const RunResult r = RunGame("--headless --data-dir " + dir + " --script " + script);
+  std::system(("umount " + dir).c_str());
+  EXPECT_EQ(r.exitCode, 0) << r.output;
 }
 
 TEST(AppProcess, OffscreenScreenshotHasTheShowcaseContent) {
@@ -99,7 +139,9 @@ TEST(AppProcess, BenchFramesPrintsTheFigures) {
   std::string dir = FreshDir("bench");
   auto r = RunGame("--offscreen --showcase --bench-frames 30 --data-dir " + dir + "/data");
   ASSERT_EQ(r.exitCode, 0) << r.output;
-  for (const char* key : {"BENCH ", "startup_ms=", "cpu_ms_per_frame_median=", "cpu_ms_per_frame_p95=", "peak_rss_kB="})
+  for (const char* key : {"BENCH ", "startup_ms=", "cpu_ms_per_frame_median=", "cpu_ms_per_frame_p95=", "peak_rss_kB=",
+                          "draws_per_frame_median=", "triangles_per_frame_median=", "upload_kB_per_frame_median=",
+                          "cached_frames="})
     EXPECT_NE(r.output.find(key), std::string::npos) << key << "\n" << r.output;
 }
 
@@ -109,4 +151,9 @@ TEST(AppProcess, ARunThatEndsBeforeItsScriptIsAFailure) {
   auto r = RunGame("--headless --showcase --seconds 0.5 --data-dir " + dir + "/data --script " + script);
   EXPECT_EQ(r.exitCode, 1) << r.output;
   EXPECT_NE(r.output.find("script line 1"), std::string::npos) << r.output;
+
+  // A measured run ends when its frames are counted: the script only led to the scene.
+  auto bench = RunGame("--offscreen --showcase --bench-frames 10 --data-dir " + dir + "/data2 --script " + script);
+  EXPECT_EQ(bench.exitCode, 0) << bench.output;
+  EXPECT_NE(bench.output.find("BENCH "), std::string::npos) << bench.output;
 }

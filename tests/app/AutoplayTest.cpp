@@ -2,7 +2,9 @@
 // level's decision, and the app then quits cleanly.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <regex>
+#include <sstream>
 #include <string>
 
 #include "engine/prefs/PrefStore.h"
@@ -57,10 +59,50 @@ TEST(Autoplay, BuysTheCheapestAffordableItemAtTheWeekend) {
   EXPECT_EQ(save.GetInt("carselected", -1), 0);
 }
 
+// From a fresh start through Day 20: one line per level, both built bonus games played to a
+// decision and the ones not built yet passed over, and the run ends by itself.
+TEST(Autoplay, PlaysFromAFreshStartPastTheFirstBonusGames) {
+  const std::string dir = FreshDir("autoplay-20");
+  const RunResult r = RunGame("--headless --data-dir " + dir + " --seed 5 --autoplay 20 --seconds 1200");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  for (int level = 1; level <= 20; ++level)
+    EXPECT_NE(r.output.find("AUTOPLAY level=" + std::to_string(level) + " "), std::string::npos) << level << "\n"
+                                                                                                   << r.output;
+  EXPECT_TRUE(std::regex_search(r.output, std::regex("AUTOPLAY level=10 result=(won|lost) bonus=UploadVirus reward=\\$")))
+      << r.output;
+  EXPECT_TRUE(std::regex_search(r.output, std::regex("AUTOPLAY level=15 result=(won|lost) bonus=InfoTheft reward=\\$")))
+      << r.output;
+  EXPECT_NE(r.output.find("AUTOPLAY level=20 result=skipped bonus=UntangleGraph"), std::string::npos) << r.output;
+}
+
+// One seed drives every random draw: two runs with it play the same levels to the same money
+// and report the same events (their wall-clock times aside).
+TEST(Autoplay, OneSeedPlaysTheSameGameTwice) {
+  auto run = [](const std::string& name) {
+    const std::string dir = FreshDir(name);
+    const RunResult r = RunGame("--headless --data-dir " + dir + " --seed 7 --autoplay 16 --seconds 900");
+    EXPECT_EQ(r.exitCode, 0) << r.output;
+    std::string lines;
+    std::istringstream out(r.output);
+    for (std::string l; std::getline(out, l);)
+      if (l.rfind("AUTOPLAY", 0) == 0) lines += l + "\n";
+    std::ifstream events(dir + "/analytics.jsonl");
+    for (std::string l; std::getline(events, l);)
+      lines += std::regex_replace(l, std::regex("\"time\":[0-9.]+,"), "") + "\n";
+    return lines;
+  };
+  const std::string first = run("seed-a"), second = run("seed-b");
+  EXPECT_NE(first.find("AUTOPLAY level=16"), std::string::npos) << first;  // the bonus games included
+  EXPECT_EQ(first, second);
+}
+
 TEST(Autoplay, RefusesABadLevelCount) {
-  const RunResult r = RunGame("--headless --autoplay many");
-  EXPECT_NE(r.exitCode, 0);
-  EXPECT_NE(r.output.find("--autoplay"), std::string::npos) << r.output;
+  for (const char* count : {"many", "5abc", "3.9", "' 2'", "+2", "0", "-1", "''"}) {
+    SCOPED_TRACE(count);
+    const RunResult r = RunGame(std::string("--headless --autoplay ") + count);
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.output.find("--autoplay"), std::string::npos) << r.output;
+  }
 }
 
 }  // namespace tt::test

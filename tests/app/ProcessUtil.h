@@ -43,6 +43,16 @@ inline std::string WriteFile(const std::string& dir, const std::string& name, co
   return path;
 }
 
+// The number after "key=" in the output (the last one), -1 when absent.
+inline double FieldOf(const std::string& out, const std::string& key) {
+  const size_t at = out.rfind(" " + key + "=");
+  return at == std::string::npos ? -1 : std::atof(out.c_str() + at + key.size() + 2);
+}
+
+// Pixels of two same-sized RGBA pictures that differ by more than `tolerance` in a channel;
+// -1 when a file cannot be read or the sizes differ.
+long DifferingPixels(const std::string& pngA, const std::string& pngB, int tolerance = 0);
+
 // Lines of the output that are not debug/info log lines.
 inline int CountLinesContaining(const std::string& out, const std::string& needle) {
   int n = 0;

@@ -159,6 +159,13 @@ TEST_F(Results, WindowAndPayoutFollowTheLevelKind) {
     trade.tax = c.tax;
     trade.exchange = c.exchange;
     Decide(c.won, c.target, c.profit, c.balance);
+    // Saved with the window up: the next level and weekday, and the payout before any video,
+    // so a game closed here has moved on and been paid.
+    const int64_t base = c.video ? c.balance : c.paid;
+    EXPECT_EQ(Prefs().GetString("longmoney", ""), SaveCodec::FormatMoney(base));
+    EXPECT_EQ(Prefs().GetInt("level", 0), um->level);
+    EXPECT_EQ(Prefs().GetInt("weekday", 0), um->weekDay);
+    EXPECT_EQ(um->longMoney, 0);  // shown and added after Continue
     EXPECT_EQ(um->ui.taxExchangeHeaderText->text, c.header);
     EXPECT_EQ(um->ui.taxAmount->text, c.shownTax);
     EXPECT_EQ(um->ui.taxAmount->color == eng::Color(1, 0, 0, 1), c.taxRed);
@@ -259,6 +266,21 @@ TEST_F(Results, FreeMoneyIsARoundShareOfTheTargetRangeAndNeedsLevel3) {
   um->longMoney = 10;
   Watch(UIManager::RewardedAds::StoreCoins);
   EXPECT_EQ(um->longMoney, 1510);
+}
+
+// Free money taken at the desk before playing: the level's own payout still comes.
+TEST_F(Results, FreeMoneyAtTheDeskLeavesTheLevelsPayoutToCome) {
+  um->longMoney = 0;
+  um->freeMoneyRewardAmount = 500;
+  Watch(UIManager::RewardedAds::StoreCoins);
+  ASSERT_EQ(um->longMoney, 500);
+  trade.phase = Phase::Trade;
+  Decide(true, 100, 120, 900);
+  Seconds(2.1);
+  um->NextLevel();
+  Seconds(1.1);
+  EXPECT_EQ(um->longMoney, 1400);
+  EXPECT_EQ(Prefs().GetString("longmoney", ""), "1400");
 }
 
 TEST_F(Results, WelcomeBackAfterMoreThanFiveMinutesAway) {

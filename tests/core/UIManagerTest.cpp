@@ -101,6 +101,34 @@ TEST_F(CoreFixture, StoredMoneyTextsLoadSafely) {
   }
 }
 
+// Absurd saves (hand edits, old versions) are brought into range as they are read, so the
+// sums made from them later cannot overflow.
+TEST_F(CoreFixture, AbsurdStoredLevelsAndBitcoinAreClampedAsTheyLoad) {
+  struct Case {
+    const char* what;
+    int64_t level;
+    const char* btc;
+    int32_t loadedLevel;
+    double loadedBtc;
+  } cases[] = {
+      {"ordinary", 42, "1.5", 42, 1.5},
+      {"level at the int ceiling", INT32_MAX, "0", UIManager::kMaxLevel, 0},
+      {"level just past the last", int64_t(UIManager::kMaxLevel) + 1, "0", UIManager::kMaxLevel, 0},
+      {"level beyond int", int64_t(INT32_MAX) + 5, "0", 1, 0},
+      {"bitcoin near the double ceiling", 7, "1e308", 7, UIManager::kMaxBitcoin},
+      {"negative bitcoin", 7, "-3.25", 7, 0},
+  };
+  Boot();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store.SetInt("level", c.level);
+    store.SetString("btcAmount", c.btc);
+    Go(1);
+    EXPECT_EQ(um->level, c.loadedLevel);
+    EXPECT_EQ(um->myBTC, c.loadedBtc);
+  }
+}
+
 TEST_F(CoreFixture, MoneyAndBitcoinOperationsWriteThrough) {
   Boot();
   Go(1);
@@ -213,7 +241,8 @@ TEST_F(CoreFixture, WinningAdvancesTheLevelAndTheWeekday) {
   EXPECT_EQ(um->level, 2);
   EXPECT_EQ(store.GetInt("level", 0), 2);
   EXPECT_EQ(um->weekDay, 6);
-  EXPECT_EQ(store.GetInt("weekday", 0), 5) << "the new weekday is written by the next save";
+  // Saved with the level: a game closed now never finds a weekday that lags its level.
+  EXPECT_EQ(store.GetInt("weekday", 0), 6);
   um->IncreaseLevel();
   EXPECT_EQ(um->level, 3);
   EXPECT_EQ(um->weekDay, 1);

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "tests/engine/input/FeedTap.h"
 #include "wealth/home/BoatPartyManager.h"
 #include "wealth/home/PartyMusic.h"
 
@@ -251,17 +252,7 @@ struct BoatPartyScene : ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) w.Step(kFrame);
   }
-  void Tap() {
-    for (auto type : {eng::PlatformEvent::PointerDown, eng::PlatformEvent::PointerUp}) {
-      eng::PlatformEvent e;
-      e.type = type;
-      e.x = 270;
-      e.y = 480;
-      e.pointerId = 1;
-      e.touch = true;
-      input->Feed(e);
-    }
-  }
+  void Tap() { tt::testkit::FeedTap(*input, {270, 480}); }
 };
 
 }  // namespace

@@ -81,6 +81,17 @@ TEST_F(Wealth, NetWorthCountsOwnedItemsFromPositionTwoAndBitcoinCutToDollars) {
   }
 }
 
+// A fortune at the money type's ceiling with a house and a huge wallet of bitcoin still reads
+// as the largest net worth, never as a wrapped negative one.
+TEST_F(Wealth, NetWorthSaturatesAtTheCeiling) {
+  for (const std::string& key : Catalogues::Keys())
+    Prefs().SetString(key, std::string(Catalogues::Get(key).items.size(), '1'));
+  SetMoney(INT64_MAX, UIManager::kMaxBitcoin);
+  EXPECT_EQ(dash->GetTotalValueOfItems(), INT64_MAX);
+  SetMoney(INT64_MAX - 5, 0);
+  EXPECT_EQ(dash->GetTotalValueOfItems(), INT64_MAX);
+}
+
 TEST_F(Wealth, RentIncomeSumsTheOwnedLotsAndTheRowShowsIt) {
   auto& lots = dash->itemList[0].items;
   lots.resize(4);

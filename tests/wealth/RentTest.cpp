@@ -43,6 +43,9 @@ TEST_F(PayDay, CollectingPaysTheRentOnceAndClosesTheWeek) {
   ASSERT_TRUE(Shown(um->ui.rentWindow));
   EXPECT_EQ(um->ui.rentCollectAmount->text, "$10K");
   um->CollectWeeklyIncome();
+  // Saved together: a game closed now starts on the new week, with the rent paid once.
+  EXPECT_EQ(StoredMoney(), 11'000);
+  EXPECT_EQ(Prefs().GetInt("weekday", 0), 1);
   um->CollectWeeklyIncome();
   Watch(UIManager::RewardedAds::RentIncrease);  // a video after the collection pays nothing
   Seconds(1.2);

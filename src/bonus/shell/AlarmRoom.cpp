@@ -117,12 +117,13 @@ CharacterLook AlarmRoom::GuardLook() {
 GameObject* AlarmRoom::BuildGuard(eng::World& w, GameObject* parent) {
   GameObject* guard = CharacterFigure::Build(w, GuardLook(), "SecurityGuard", parent);
   if (GameObject* head = guard->FindChild("Head")) {
-    GameObject* cap = ModelKit::Group(w, "Cap", head, {0, 0.225f, 0.0f});
-    ModelKit::Part(w, "Crown", cap, Primitives::Cylinder(16), kNavy, {0, 0, 0.01f}, {0.27f, 0.07f, 0.28f});
-    ModelKit::Part(w, "Band", cap, Primitives::Cylinder(16), kNavyDark, {0, -0.03f, 0.01f}, {0.255f, 0.03f, 0.265f});
-    ModelKit::Part(w, "Visor", cap, Primitives::Box(), kVisor, {0, -0.045f, -0.16f}, {0.2f, 0.018f, 0.1f},
+    // On the crown of the head (the skull's top is about 0.31 m above the neck), peak forward.
+    GameObject* cap = ModelKit::Group(w, "Cap", head, {0, 0.295f, 0.0f});
+    ModelKit::Part(w, "Crown", cap, Primitives::Cylinder(16), kNavy, {0, 0, 0.01f}, {0.31f, 0.08f, 0.32f});
+    ModelKit::Part(w, "Band", cap, Primitives::Cylinder(16), kNavyDark, {0, -0.035f, 0.01f}, {0.3f, 0.03f, 0.31f});
+    ModelKit::Part(w, "Visor", cap, Primitives::Box(), kVisor, {0, -0.045f, -0.17f}, {0.22f, 0.018f, 0.11f},
                    {-8, 0, 0});
-    ModelKit::Part(w, "CapBadge", cap, Primitives::Box(), kBadge, {0, 0, -0.14f}, {0.05f, 0.04f, 0.01f});
+    ModelKit::Part(w, "CapBadge", cap, Primitives::Box(), kBadge, {0, 0.005f, -0.158f}, {0.05f, 0.04f, 0.01f});
   }
   if (GameObject* spine = guard->FindChild("Spine"))
     ModelKit::Part(w, "Badge", spine, Primitives::Sphere(8, 6), kBadge, {0.1f, 0.36f, -0.12f}, {0.06f, 0.07f, 0.02f});

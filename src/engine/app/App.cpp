@@ -57,14 +57,14 @@ bool App::PrepareDataDir(std::string& err) {
   }
   std::error_code ec;
   fs::create_directories(dataDir_, ec);
-  // A probe file tells a read-only or full folder apart from a usable one.
+  // A probe file tells a read-only or full folder apart from a usable one. Neither stops the
+  // game: it plays on from whatever save it can read and keeps trying to write.
   const fs::path probe = fs::path(dataDir_) / ".write-test";
   {
     std::ofstream f(probe);
     if (ec || !f || !(f << "ok") || !f.flush()) {
-      err = fmt::format("cannot write to the data folder {}{}{}", dataDir_, ec ? ": " : "",
-                        ec ? ec.message() : "");
-      return false;
+      Log::Warn("cannot write to the data folder {}{}{}; progress may not be saved", dataDir_, ec ? ": " : "",
+                ec ? ec.message() : "");
     }
   }
   fs::remove(probe, ec);
@@ -236,10 +236,8 @@ int App::Run(int argc, char** argv, double mainStartMs) {
     return 1;
   }
   Log::SetFile((fs::path(dataDir_) / "log.txt").string());
-  if (!prefs_.Open(dataDir_, /*deferBackup=*/true)) {
-    std::fprintf(stderr, "cannot open the preference store in %s\n", dataDir_.c_str());
-    return 1;
-  }
+  if (!prefs_.Open(dataDir_, /*deferBackup=*/true))
+    std::fprintf(stderr, "cannot open the preference store in %s: progress will not be saved\n", dataDir_.c_str());
   for (auto& p : opt_.prefs) {
     if (p.isInt)
       prefs_.SetInt(p.key, p.intValue);
@@ -299,6 +297,9 @@ int App::Run(int argc, char** argv, double mainStartMs) {
         bench.Restart();  // the frames that count start later
       } else {
         bench.FrameDone();
+        const RenderStats gpu = renderer_->lastFrameStats();
+        bench.AddGpuFrame(double(gpu.drawCalls), double(gpu.triangles), double(gpu.uploadBytes),
+                         gpu.cachedFrames > 0);
       }
       if (bench.frames() >= opt_.benchFrames) quit_ = true;
     }
@@ -308,7 +309,9 @@ int App::Run(int argc, char** argv, double mainStartMs) {
   }
 
   if (exitCode == 0) exitCode = quitCode_;
-  if (script && exitCode == 0 && script->status() == ScriptRunner::Status::Running) {
+  // A measured run may end inside its script: the script only leads to the scene measured.
+  const bool benchDone = opt_.benchFrames > 0 && bench.frames() >= opt_.benchFrames;
+  if (script && exitCode == 0 && !benchDone && script->status() == ScriptRunner::Status::Running) {
     std::fprintf(stderr, "script line %d: the run ended before the script did\n", script->currentLine());
     exitCode = 1;
   }

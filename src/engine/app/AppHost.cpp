@@ -78,6 +78,8 @@ bool AppHost::WorldObjectScreenPoint(const std::string& name, float& x, float& y
 
 std::string AppHost::CurrentSceneName() { return world_.SceneName(world_.activeScene()); }
 
+bool AppHost::IsSceneName(const std::string& name) { return world_.HasSceneNamed(name); }
+
 bool AppHost::GetPref(const std::string& key, std::string& value) {
   if (!prefs_.HasKey(key)) return false;
   // A string never equals this marker, so the marker means the key holds an int.

@@ -27,6 +27,7 @@ class AppHost : public ScriptHost {
   bool FindWidget(const std::string& name, WidgetProbe& out) override;
   bool WorldObjectScreenPoint(const std::string& name, float& x, float& y, std::string& reason) override;
   std::string CurrentSceneName() override;
+  bool IsSceneName(const std::string& name) override;
   bool GetPref(const std::string& key, std::string& value) override;
   bool Screenshot(const std::string& path) override;
   void Log(const std::string& text) override;

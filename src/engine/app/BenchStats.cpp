@@ -102,12 +102,23 @@ void BenchStats::FirstFramePresented(double nowMs, double cpuMs, double cpuStepM
   startWall_ = lastWall_ = nowMs;
   startCpu_ = lastCpu_ = cpuMs;
   cpuDeltas_.clear();
+  draws_.clear(), triangles_.clear(), uploads_.clear();
+  cached_ = 0;
 }
 
 void BenchStats::Restart(double nowMs, double cpuMs) {
   startWall_ = lastWall_ = nowMs;
   startCpu_ = lastCpu_ = cpuMs;
   cpuDeltas_.clear();
+  draws_.clear(), triangles_.clear(), uploads_.clear();
+  cached_ = 0;
+}
+
+void BenchStats::AddGpuFrame(double drawCalls, double triangles, double uploadBytes, bool cached) {
+  cached_ += cached ? 1 : 0;
+  draws_.push_back(drawCalls);
+  triangles_.push_back(triangles);
+  uploads_.push_back(uploadBytes);
 }
 
 void BenchStats::FrameDone(double nowMs, double cpuMs) {
@@ -146,15 +157,28 @@ BenchResult BenchStats::Compute() const {
   r.sampleFrames = static_cast<int>(window);
   r.cpuMedianMs = Percentile(samples, 0.5);
   r.cpuP95Ms = Percentile(samples, 0.95);
+  if (!draws_.empty()) {
+    r.hasGpu = true;
+    r.drawCallsMedian = Percentile(draws_, 0.5);
+    r.trianglesMedian = Percentile(triangles_, 0.5);
+    r.uploadKbMedian = Percentile(uploads_, 0.5) / 1024.0;
+    r.cachedFrames = cached_;
+  }
   return r;
 }
 
 std::string BenchStats::Format(const BenchResult& r) {
-  return fmt::format(
+  std::string line = fmt::format(
       "BENCH startup_ms={:.1f} frames={} cpu_ms_per_frame_median={:.3f} cpu_ms_per_frame_p95={:.3f} "
       "cpu_ms_per_frame_mean={:.3f} wall_ms_per_frame={:.3f} peak_rss_kB={} cpu_sample_frames={}",
       r.startupMs, r.frames, r.cpuMedianMs, r.cpuP95Ms, r.cpuMeanMs, r.wallMsPerFrame, r.peakRssKb,
       r.sampleFrames);
+  if (r.hasGpu)
+    line += fmt::format(
+        " draws_per_frame_median={:.0f} triangles_per_frame_median={:.0f} upload_kB_per_frame_median={:.1f} "
+        "cached_frames={}",
+        r.drawCallsMedian, r.trianglesMedian, r.uploadKbMedian, r.cachedFrames);
+  return line;
 }
 
 }  // namespace eng

@@ -28,6 +28,12 @@ struct BenchResult {
   double wallMsPerFrame = 0;  // total wall time / frames
   int sampleFrames = 1;       // frames per CPU sample
   long peakRssKb = -1;
+  // What the renderer asked of the GPU per measured frame (median), when it counts it.
+  bool hasGpu = false;
+  double drawCallsMedian = 0;
+  double trianglesMedian = 0;
+  double uploadKbMedian = 0;
+  int64_t cachedFrames = 0;  // frames that started from the renderer's cached still picture
 };
 
 class BenchStats {
@@ -62,10 +68,16 @@ class BenchStats {
   void FirstFramePresented(double nowMs, double cpuMs, double cpuStepMs);
   void FrameDone(double nowMs, double cpuMs);
 
+  // The renderer's counts for the frame just done (call after FrameDone; cleared with the run).
+  void AddGpuFrame(double drawCalls, double triangles, double uploadBytes, bool cached = false);
+
   int64_t frames() const { return static_cast<int64_t>(cpuDeltas_.size()); }
   // The figures so far; peak RSS is read now.
   BenchResult Compute() const;
-  // "BENCH startup_ms=... frames=... cpu_ms_per_frame_median=... ... peak_rss_kB=...".
+  // "BENCH startup_ms=... frames=... cpu_ms_per_frame_median=... ... peak_rss_kB=...", then
+  // "draws_per_frame_median=... triangles_per_frame_median=... upload_kB_per_frame_median=...
+  // cached_frames=..."
+  // when the GPU counts are there.
   static std::string Format(const BenchResult& r);
   std::string Summary() const { return Format(Compute()); }
 
@@ -77,6 +89,8 @@ class BenchStats {
   double startWall_ = 0, startCpu_ = 0;
   double lastWall_ = 0, lastCpu_ = 0;
   std::vector<double> cpuDeltas_;  // per frame, ms
+  std::vector<double> draws_, triangles_, uploads_;
+  int64_t cached_ = 0;
 };
 
 }  // namespace eng

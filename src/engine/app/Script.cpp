@@ -204,9 +204,16 @@ std::optional<std::vector<ScriptCommand>> Script::Load(const std::string& path, 
     error = fmt::format("cannot read the script file ({})", errno ? std::strerror(errno) : "unknown error");
     return std::nullopt;
   }
-  std::ostringstream all;
-  all << in.rdbuf();
-  return Parse(all.str(), error);
+  // Scripts are short; anything past this is not one (and /dev/zero would never end).
+  constexpr size_t kMaxBytes = 1 << 20;
+  std::string all(kMaxBytes + 1, '\0');
+  in.read(all.data(), static_cast<std::streamsize>(all.size()));
+  all.resize(static_cast<size_t>(in.gcount()));
+  if (all.size() > kMaxBytes) {
+    error = "the script file is larger than 1 MB";
+    return std::nullopt;
+  }
+  return Parse(all, error);
 }
 
 const char* Script::OpName(ScriptOp op) {

@@ -31,6 +31,8 @@ class ScriptHost {
   virtual bool WorldObjectScreenPoint(const std::string& name, float& x, float& y, std::string& reason) = 0;
   // Name of the scene now loaded.
   virtual std::string CurrentSceneName() = 0;
+  // Whether a scene of this name exists (scripts naming another are refused before they run).
+  virtual bool IsSceneName(const std::string& name) { return true; }
   // The stored preference as text (ints in decimal). Returns false when the key is absent.
   virtual bool GetPref(const std::string& key, std::string& value) = 0;
   // Saves a screenshot of the latest frame. Returns false when it could not be written.

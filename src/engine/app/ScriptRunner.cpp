@@ -26,6 +26,14 @@ int ScriptRunner::currentLine() const { return started_ ? commands_[index_].line
 
 ScriptRunner::Status ScriptRunner::Tick(ScriptHost& host, double unscaledDt) {
   if (status_ != Status::Running) return status_;
+  if (total_ == 0 && index_ == 0 && !started_) {
+    // A scene name that no scene has would only time out: refuse it before anything runs.
+    for (const ScriptCommand& c : commands_)
+      if ((c.op == ScriptOp::WaitUntilScene || c.op == ScriptOp::ExpectScene) && !host.IsSceneName(c.name)) {
+        failure_ = fmt::format("script line {}: {}: there is no scene named \"{}\"", c.line, c.source, c.name);
+        return status_ = Status::Failed;
+      }
+  }
   const double dt = std::isfinite(unscaledDt) && unscaledDt > 0 ? unscaledDt : 0.0;
   total_ += dt;
   if (started_) cmdTime_ += dt;

@@ -10,8 +10,9 @@ namespace eng::Log {
 enum class Level { Debug, Info, Warn, Error };
 
 void Write(Level level, std::string_view text);
-// Mirror every line into this file as well (empty path stops mirroring).
-void SetFile(const std::string& path);
+// Mirror every line into this file as well (empty path stops mirroring). Past maxBytes the file
+// becomes the one old copy "<path>.1" and a new one starts, so the log never grows without end.
+void SetFile(const std::string& path, size_t maxBytes = 2u << 20);
 // Tests silence the console; lines are still kept for Recent().
 void SetQuiet(bool quiet);
 // The last lines written, newest last (for tests and the script runner).

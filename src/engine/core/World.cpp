@@ -297,6 +297,12 @@ std::string World::SceneName(int buildIndex) const {
   return it == scenes_.end() ? std::string() : it->second.name;
 }
 
+bool World::HasSceneNamed(const std::string& name) const {
+  for (const auto& [index, entry] : scenes_)
+    if (entry.name == name) return true;
+  return false;
+}
+
 bool World::LoadScene(int buildIndex) {
   if (!scenes_.count(buildIndex)) {
     Log::Error("scene {} is not registered", buildIndex);

@@ -49,6 +49,7 @@ class World {
   bool HasScene(int buildIndex) const { return scenes_.count(buildIndex) != 0; }
   int SceneIndex(const std::string& name) const;  // -1 when unknown
   std::string SceneName(int buildIndex) const;
+  bool HasSceneNamed(const std::string& name) const;
   // Loads at the next safe point: the end of the frame, or now when called outside a frame.
   // Returns false (and logs) for an unregistered index.
   bool LoadScene(int buildIndex);

@@ -5,12 +5,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <system_error>
+#include <vector>
+
+#include "engine/core/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -146,24 +150,73 @@ Verdict VerifyDb(const std::string& path, std::string* why) {
   sqlite3_finalize(st);
   if (Normalize(sql) != Normalize(kCreateTableSql)) return fail(SQLITE_CORRUPT, "prefs table has the wrong shape");
 
-  // Nothing else may live in the file: a trigger or view could change what writes do.
+  // Other tables, and indexes on them, are left alone: they cannot touch the prefs. A trigger,
+  // a view or an index on prefs could change or block what writes do: they are removed, and the
+  // save is kept.
   rc = sqlite3_prepare_v2(db,
-                          "SELECT type || ' ' || name FROM sqlite_schema "
+                          "SELECT type, name, tbl_name FROM sqlite_schema "
                           "WHERE name NOT IN ('prefs', 'sqlite_autoindex_prefs_1') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
                           -1, &st, nullptr);
   if (rc != SQLITE_OK) return fail(rc, sqlite3_errmsg(db));
-  rc = sqlite3_step(st);
-  if (rc == SQLITE_ROW) {
-    t = sqlite3_column_text(st, 0);
-    std::string extra = t ? reinterpret_cast<const char*>(t) : "?";
-    sqlite3_finalize(st);
-    return fail(SQLITE_CORRUPT, "unexpected " + extra + " beside the prefs table");
+  std::vector<std::pair<std::string, std::string>> drop;  // type, name
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    auto col = [&](int i) {
+      const unsigned char* c = sqlite3_column_text(st, i);
+      return std::string(c ? reinterpret_cast<const char*>(c) : "");
+    };
+    const std::string type = col(0), name = col(1), table = col(2);
+    if (type == "table" || (type == "index" && table != "prefs")) continue;
+    drop.emplace_back(type, name);
   }
   sqlite3_finalize(st);
   if (rc != SQLITE_DONE) return fail(rc, sqlite3_errmsg(db));
+  for (const auto& [type, name] : drop) {
+    std::string quoted = "\"";
+    for (char ch : name) quoted += ch == '"' ? std::string("\"\"") : std::string(1, ch);
+    quoted += "\"";
+    std::string upper = type;
+    for (char& ch : upper) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    const std::string sql = "DROP " + upper + " IF EXISTS " + quoted;
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+      return fail(SQLITE_CORRUPT, "cannot remove the " + type + " " + name + " beside the prefs table");
+    Log::Warn("prefs: removed the {} {} from {}: it could change what saving does", type, name, path);
+  }
 
   sqlite3_close(db);
   return Verdict::Good;
+}
+
+std::string ReadStoreId(const std::string& path, bool mainFileOnly) {
+  sqlite3* db = nullptr;
+  const std::string uri = "file:" + path + (mainFileOnly ? "?mode=ro&immutable=1" : "?mode=ro");
+  std::string id;
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(st, 1, kStoreIdKey, -1, SQLITE_STATIC);
+      if (sqlite3_step(st) == SQLITE_ROW)
+        if (const unsigned char* t = sqlite3_column_text(st, 0)) id = reinterpret_cast<const char*>(t);
+    }
+    sqlite3_finalize(st);
+  }
+  if (db) sqlite3_close(db);
+  return id;
+}
+
+void PruneMovedAside(const std::string& path, size_t keep) {
+  const fs::path file(path);
+  const std::string prefix = file.filename().string() + ".bad-";
+  std::vector<std::pair<fs::file_time_type, fs::path>> copies;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(file.parent_path(), ec)) {
+    const std::string name = e.path().filename().string();
+    if (name.rfind(prefix, 0) != 0 || name.ends_with("-wal") || name.ends_with("-shm")) continue;
+    copies.emplace_back(fs::last_write_time(e.path(), ec), e.path());
+  }
+  if (copies.size() <= keep) return;
+  std::sort(copies.begin(), copies.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  for (size_t i = keep; i < copies.size(); ++i)
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(copies[i].second.string() + suffix, ec);
 }
 
 std::string MoveAside(const std::string& path, bool* deleted) {

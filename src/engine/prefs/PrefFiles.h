@@ -30,6 +30,12 @@ bool IsRegularFile(const std::string& path);
 // then it is deleted as a last resort and `*deleted` is set). Companions without a main file
 // are moved too.
 std::string MoveAside(const std::string& path, bool* deleted = nullptr);
+// The store's identity row, read from the main file alone (immutable: any WAL ignored) or as
+// SQLite sees it with its WAL. "" when there is none or the file cannot be read.
+inline constexpr const char* kStoreIdKey = "__store";
+std::string ReadStoreId(const std::string& path, bool mainFileOnly);
+// Removes all but the newest `keep` copies that MoveAside made of `path` (with their -wal/-shm).
+void PruneMovedAside(const std::string& path, size_t keep);
 
 // fsync of one file / of a folder (so a rename in it is durable). Best effort.
 bool SyncFile(const std::string& path);

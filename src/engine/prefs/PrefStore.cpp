@@ -2,8 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
+#include <random>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -40,17 +44,62 @@ int ExecFixed(sqlite3* db, const char* sql, std::string* firstColumn = nullptr) 
   return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
+// The whole text is a whole number ("42", "-7", "3.0"); false for "4x", "3.5" or "".
+bool WholeNumber(const std::string& text, int64_t& out) {
+  if (text.empty()) return false;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  if (ec == std::errc() && end == text.data() + text.size()) return true;
+  double d = 0;
+  auto [dend, dec] = std::from_chars(text.data(), text.data() + text.size(), d);
+  if (dec != std::errc() || dend != text.data() + text.size() || !std::isfinite(d) || d != std::floor(d) ||
+      std::fabs(d) > 9.0e18)
+    return false;
+  out = static_cast<int64_t>(d);
+  return true;
+}
+
 }  // namespace
 
 PrefStore::~PrefStore() { Close(); }
 
+bool PrefStore::OpenReadOnly(const std::string& dataDir, const std::string& why) {
+  dir_ = dataDir;
+  path_ = (fs::path(dataDir) / kFileName).string();
+  // Read what is there without changing anything (no WAL replay onto disk, no new files).
+  // A WAL file is read when SQLite can share it; on storage where that is impossible the main
+  // file alone is read as it stands (its last checkpoint).
+  bool loaded = false;
+  for (const char* mode : {"?mode=ro", "?mode=ro&immutable=1"}) {
+    if (loaded || !prefs::Exists(path_)) break;
+    sqlite3* ro = nullptr;
+    const std::string uri = "file:" + path_ + mode;
+    if (sqlite3_open_v2(uri.c_str(), &ro, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        nullptr) == SQLITE_OK) {
+      std::swap(db_, ro);
+      loaded = LoadCache();
+      std::swap(db_, ro);
+    }
+    if (ro) sqlite3_close(ro);
+  }
+  if (!loaded) {
+    cache_.clear();
+    Log::Error("prefs: cannot use data folder '{}' ({}); preferences will not be saved", dataDir, why);
+    path_.clear();
+    dir_.clear();
+    return false;
+  }
+  // Play on from the save that could be read; every write retries the folder.
+  fileBacked_ = true;
+  failing_ = true;
+  Log::Error("prefs: cannot write to {} ({}); playing on from its {} saved values, retrying with every save",
+             path_, why, cache_.size());
+  return true;
+}
+
 bool PrefStore::Open(const std::string& dataDir, bool deferBackup) {
   Close();
   std::string why;
-  if (!prefs::PrepareDir(dataDir, &why)) {
-    Log::Error("prefs: cannot use data folder '{}' ({}); preferences will not be saved", dataDir, why);
-    return false;
-  }
+  if (!prefs::PrepareDir(dataDir, &why)) return OpenReadOnly(dataDir, why);
   dir_ = dataDir;
   path_ = (fs::path(dataDir) / kFileName).string();
   const std::string bak = path_ + ".bak";
@@ -60,6 +109,18 @@ bool PrefStore::Open(const std::string& dataDir, bool deferBackup) {
   for (const std::string& stale : {bak + ".tmp", bak + ".tmp-journal", path_ + ".tmp", path_ + ".new",
                                    path_ + ".new-wal", path_ + ".new-shm", path_ + ".new-journal"}) {
     fs::remove(stale, ec);
+  }
+
+  // A WAL beside the file must be this store's own: one left by another database would be
+  // replayed into it silently (another player's level and money), so it is moved aside.
+  if (prefs::Exists(path_) && prefs::Exists(path_ + "-wal")) {
+    const std::string mine = prefs::ReadStoreId(path_, true), seen = prefs::ReadStoreId(path_, false);
+    if (!mine.empty() && seen != mine) {
+      const std::string stamp = path_ + ".bad-" + std::to_string(static_cast<long long>(std::time(nullptr)));
+      std::rename((path_ + "-wal").c_str(), (stamp + "-wal").c_str());
+      std::rename((path_ + "-shm").c_str(), (stamp + "-shm").c_str());
+      Log::Warn("prefs: the WAL beside {} belongs to another database; moved it aside to {}-wal", path_, stamp);
+    }
   }
 
   bool verified = false;
@@ -110,6 +171,8 @@ bool PrefStore::Open(const std::string& dataDir, bool deferBackup) {
     }
   }
 
+  prefs::PruneMovedAside(path_, kKeptDamagedCopies);
+
   // A new file is made whole before it takes the real name: a crash while creating it must not
   // leave an empty file that the next start would take for a damaged one.
   std::string createWhy;
@@ -119,11 +182,9 @@ bool PrefStore::Open(const std::string& dataDir, bool deferBackup) {
     std::string err = !created ? createWhy : !openWhy.empty() ? openWhy : std::string(sqlite3_errmsg(db_));
     CloseConnection();
     cache_.clear();
-    Log::Error("prefs: cannot open {} ({}); preferences will not be saved", path_, err);
-    path_.clear();
-    dir_.clear();
-    return false;
+    return OpenReadOnly(dataDir, err);
   }
+  if (!hasId_) WriteStoreId();
   fileBacked_ = true;
   backupPending_ = verified;
   if (!deferBackup) RefreshBackup();
@@ -180,7 +241,7 @@ bool PrefStore::OpenConnection(const std::string& file, bool inMemory, std::stri
        "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
        "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value"},
       {&delete_, "DELETE FROM prefs WHERE key = ?1"},
-      {&deleteAllStmt_, "DELETE FROM prefs"},
+      {&deleteAllStmt_, "DELETE FROM prefs WHERE key <> '__store'"},
       {&begin_, "BEGIN IMMEDIATE"},
       {&commit_, "COMMIT"},
       {&rollback_, "ROLLBACK"},
@@ -205,6 +266,7 @@ void PrefStore::CloseConnection() {
 
 bool PrefStore::LoadCache() {
   cache_.clear();
+  hasId_ = false;
   sqlite3_stmt* st = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &st, nullptr) != SQLITE_OK) return false;
   int rc;
@@ -212,16 +274,28 @@ bool PrefStore::LoadCache() {
   while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
     const char* k = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
     std::string key(k ? k : "", static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+    if (key == prefs::kStoreIdKey) {
+      hasId_ = true;  // the store's identity, not a preference
+      continue;
+    }
     const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
     std::string_view type = t ? t : "";
     int vt = sqlite3_column_type(st, 2);
+    const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
+    const std::string text(v ? v : "", v ? static_cast<size_t>(sqlite3_column_bytes(st, 2)) : 0);
     if (type == "int" && vt == SQLITE_INTEGER) {
       cache_.insert_or_assign(std::move(key), Value(static_cast<int64_t>(sqlite3_column_int64(st, 2))));
     } else if (type == "string" && vt == SQLITE_TEXT) {
-      const char* v = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
-      cache_.insert_or_assign(std::move(key),
-                              Value(std::string(v ? v : "", static_cast<size_t>(sqlite3_column_bytes(st, 2)))));
+      cache_.insert_or_assign(std::move(key), Value(text));
+    } else if (type == "string" && (vt == SQLITE_INTEGER || vt == SQLITE_FLOAT)) {
+      // Stored as a number under a string key: the same digits as text.
+      Log::Warn("prefs: {} held a number where text belongs; kept as \"{}\"", key, text);
+      cache_.insert_or_assign(std::move(key), Value(text));
+    } else if (int64_t n = 0; type == "int" && (vt == SQLITE_TEXT || vt == SQLITE_FLOAT) && WholeNumber(text, n)) {
+      Log::Warn("prefs: {} held \"{}\" where a whole number belongs; kept as {}", key, text, n);
+      cache_.insert_or_assign(std::move(key), Value(n));
     } else {
+      Log::Warn("prefs: {} holds a value of no usable type; ignored", key);
       ++skipped;
     }
   }
@@ -229,6 +303,28 @@ bool PrefStore::LoadCache() {
   if (rc != SQLITE_DONE) return false;
   if (skipped) Log::Warn("prefs: ignored {} stored value(s) of the wrong type in {}", skipped, path_);
   return true;
+}
+
+void PrefStore::WriteStoreId() {
+  // Random enough to tell two players' stores apart.
+  std::random_device rd;
+  const std::string id = fmt::format("{:08x}{:08x}", rd(), rd());
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, type, value) VALUES(?1, 'string', ?2)", -1, &st,
+                         nullptr) == SQLITE_OK) {
+    sqlite3_bind_text(st, 1, prefs::kStoreIdKey, -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, id.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_step(st);
+  }
+  sqlite3_finalize(st);
+}
+
+bool PrefStore::Backup() {
+  if (!fileBacked_ || !db_ || failing_ || batch_ > 0) return false;
+  std::string why;
+  if (prefs::BackupTo(db_, path_ + ".bak", &why)) return true;
+  Log::Warn("prefs: could not refresh the backup of {} ({})", path_, why);
+  return false;
 }
 
 void PrefStore::RefreshBackup() {

@@ -37,14 +37,22 @@ class PrefStore {
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
 
-  // Opens (creating if needed) `<dataDir>/prefs.sqlite3`. Returns false and logs one error
-  // line when the folder can't be created or written; the store then still works, in memory
-  // only (Set* return false).
+  // Opens (creating if needed) `<dataDir>/prefs.sqlite3`. A folder or file that can be read
+  // but not written (full disk, read-only storage) is read as it is: the game plays on from it,
+  // Set* keep the values and return false, and every write tries the disk again (see
+  // SavesFailing). Returns false and logs one error line when there is nothing to read and the
+  // folder can't be written; the store then still works, in memory only.
   // With deferBackup the backup refresh waits for RefreshBackup(), so a game can show its first
   // frame before the copy (and its disk syncs) is made.
   bool Open(const std::string& dataDir, bool deferBackup = false);
   // Refreshes the backup if Open deferred it; does nothing otherwise.
   void RefreshBackup();
+  // Copies the store as it is now to the backup: for safe points of the game (a level's end),
+  // so a damaged file later costs the player little. False when the store is not on disk, its
+  // writes are failing or a batch is open.
+  bool Backup();
+  // Copies of damaged files kept beside the store; older ones are removed.
+  static constexpr size_t kKeptDamagedCopies = 3;
   // A store that lives in memory only (for tests). Set* return true.
   bool OpenInMemory();
   // Writes pending changes (best effort), closes the file and clears the cache.
@@ -79,6 +87,8 @@ class PrefStore {
   // changed since the last call, so it is safe to call often (e.g. on app background).
   bool Save();
 
+  // The last write attempt failed (or the file could only be read): progress is not being saved.
+  bool SavesFailing() const { return failing_; }
   // True while the last write attempt failed and changes are waiting to be retried.
   bool HasUnsavedChanges() const { return fullRewrite_ || deleteAll_ || !dirty_.empty(); }
 
@@ -91,12 +101,15 @@ class PrefStore {
   using Cache = std::unordered_map<std::string, Value, Hash, std::equal_to<>>;
 
   bool Store(std::string_view key, Value value);
+  bool OpenReadOnly(const std::string& dataDir, const std::string& why);
   bool Flush();
   bool WriteKey(const std::string& key);  // upsert from the cache, or delete when absent
   bool EnsureConnection(std::string* why);
   bool OpenConnection(const std::string& file, bool inMemory, std::string* why);
   void CloseConnection();
-  bool LoadCache();
+  bool LoadCache();  // sets hasId_ when the store's identity row is there
+  void WriteStoreId();
+  bool hasId_ = false;
   void ReportWriteFailure(const std::string& what);
 
   sqlite3* db_ = nullptr;

@@ -39,14 +39,15 @@ struct UIBatch {
   // First index of each widget's geometry, ascending (a command holds whole widgets). The
   // renderer may draw each widget on its own; without pieces each command counts as one.
   std::vector<uint32_t> pieces;
-  // One flag per piece: the widget is transient (drawn every frame, never cached).
-  std::vector<uint8_t> pieceTransient;
+  // One per piece: a stable id of the widget drawn (0: unknown), so the renderer can tell a
+  // widget that just appeared from one that has been there.
+  std::vector<uint64_t> pieceWidgets;
   void Clear() {
     vertices.clear();
     indices.clear();
     cmds.clear();
     pieces.clear();
-    pieceTransient.clear();
+    pieceWidgets.clear();
   }
 };
 

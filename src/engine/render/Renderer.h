@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/FrameData.h"
+#include "engine/render/RenderStats.h"
 #include "engine/render/TextProvider.h"
 
 namespace eng {
@@ -21,6 +22,9 @@ class Renderer {
   virtual bool RestoreGpu() { return true; }
   // Waits until the GPU has finished the frame (startup timing, screenshots).
   virtual void Finish() {}
+  // What the last rendered frame asked of the GPU (what was uploaded between two frames
+  // counts towards the later one).
+  virtual RenderStats lastFrameStats() const { return {}; }
   virtual const char* name() const = 0;
 };
 

@@ -213,4 +213,12 @@ Tween To(GameObject* target, std::function<int64_t()> get, std::function<void(in
 }
 Sequence NewSequence(GameObject* target) { return NewSequence(ManagerFor(target), target); }
 
+Sequence LocalDipY(Transform& t, float depth, float step) {
+  const float rest = t.localPosition.y;
+  Sequence s = NewSequence(t.gameObject());
+  s.Append(LocalMoveY(t, rest - depth, step).SetEase(Ease::Linear));
+  s.Append(LocalMoveY(t, rest, step).SetEase(Ease::Linear));
+  return s;
+}
+
 }  // namespace eng::Tweens

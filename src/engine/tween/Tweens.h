@@ -101,6 +101,9 @@ Tween To(TweenManager& m, GameObject* target, std::function<int64_t()> get, std:
 // An empty sequence; with a target it dies with that object.
 Sequence NewSequence(GameObject* target = nullptr);
 Sequence NewSequence(TweenManager& m, GameObject* target = nullptr);
+// A pressed key: down by `depth` along local y from where it is now, then back up, `step`
+// seconds each way, linear. Dies with the transform's object.
+Sequence LocalDipY(Transform& t, float depth, float step);
 
 }  // namespace Tweens
 }  // namespace eng

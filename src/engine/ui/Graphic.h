@@ -19,9 +19,6 @@ class Graphic : public UIBehaviour {
  public:
   Color color = Color::White();
   bool raycastTarget = true;  // touches stop here (and reach the pointer receivers above)
-  // On screen briefly and mostly on the move (a flying coin): the renderer draws it every frame
-  // rather than caching it, so its coming and going never invalidates a cached layer.
-  bool transient = false;
 
   // Emits this widget's geometry (the geometry already maps local units to pixels).
   virtual void Populate(UIGeometry& geo, const GraphicContext& ctx) = 0;

@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Growth.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIGeometry.h"
 #include "engine/ui/UITree.h"
 
 namespace eng {
+
+uint64_t UIBatcher::WidgetId(const Graphic& g) {
+  const GameObject* o = g.gameObject();
+  const uint64_t id = o ? o->id() : 0;
+  // Ids count up from 1; a graphic's address keeps two on one object apart.
+  return id == 0 ? 0 : id * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<uintptr_t>(&g);
+}
 
 void UIBatcher::Build(const UITree& tree, const UICanvasPass& pass, TextProvider* text, UIBatch& out) {
   out.targetW = pass.targetW;
@@ -42,7 +50,7 @@ void UIBatcher::Build(const UITree& tree, const UICanvasPass& pass, TextProvider
       scratch_.resize(firstIndex);
       continue;
     }
-    elements_.push_back(Element{firstIndex, count, geo.texture(), n.clip, bounds, 0, n.graphic->transient});
+    elements_.push_back(Element{firstIndex, count, geo.texture(), n.clip, bounds, 0, WidgetId(*n.graphic)});
   }
 
   bool mixed = false;
@@ -81,7 +89,7 @@ void UIBatcher::Build(const UITree& tree, const UICanvasPass& pass, TextProvider
       lastClip = e.clip;
     }
     out.pieces.push_back(static_cast<uint32_t>(out.indices.size()));
-    out.pieceTransient.push_back(e.transient ? 1 : 0);
+    out.pieceWidgets.push_back(e.widget);
     out.indices.insert(out.indices.end(), scratch_.begin() + e.firstIndex,
                        scratch_.begin() + e.firstIndex + e.indexCount);
     out.cmds.back().indexCount += e.indexCount;

@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class Graphic;
 class TextProvider;
 class UITree;
 struct UICanvasPass;
@@ -27,9 +28,11 @@ class UIBatcher {
     int clip;
     Rect bounds;  // pixels
     int depth;
-    bool transient;
+    uint64_t widget;  // see UIBatch::pieceWidgets
   };
   void ComputeDepths(int targetW, int targetH);
+  // The graphic's object id, told apart from other graphics on the same object.
+  static uint64_t WidgetId(const Graphic& g);
 
   static constexpr int kGrid = 16;  // overlap tests only among widgets sharing a grid cell
   std::vector<Element> elements_;

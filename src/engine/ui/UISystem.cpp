@@ -147,7 +147,9 @@ void UISystem::WorldCanvasPointerUp(Canvas* canvas, Vec2 p, int pointerId) {
 bool UISystem::Describe(const UINode* node, const UICanvasPass* pass, GameObject* g, WidgetInfo& out) const {
   Graphic* graphic = node ? node->graphic : Enabled<Graphic>(g);
   Button* button = node ? node->button : Enabled<Button>(g);
-  if (!graphic && !button) return false;
+  // A named container (a rect with no graphic of its own: a window's root, a panel group) is
+  // found and listed too, visible while it is laid out on screen.
+  if (!graphic && !button && !g->GetComponent<RectTransform>()) return false;
   out = WidgetInfo{};
   out.name = g->name;
   out.object = g;
@@ -221,7 +223,7 @@ bool UISystem::Describe(const UINode* node, const UICanvasPass* pass, GameObject
   if (node->blocksRaycasts) {
     if (button) {
       out.interactable = button->IsInteractable();
-    } else if (graphic->raycastTarget && UIPointerRouter::HasReceiver(g)) {
+    } else if (graphic && graphic->raycastTarget && UIPointerRouter::HasReceiver(g)) {
       GameObject* r = UIPointerRouter::Receiver(g);
       Button* b = Enabled<Button>(r);
       out.interactable = !b || b->IsInteractable();

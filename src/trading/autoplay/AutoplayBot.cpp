@@ -217,6 +217,10 @@ void AutoplayBot::Update() {
     return;
   }
   atHome_ = false;
+  if (um->currentScene == Scenes::BitcoinMining) {
+    PlayMining();
+    return;
+  }
   GameManager* gm = GameManager::instance;
   if (!gm || um->currentScene != Scenes::Gameplay) return;
   if (um->popUpOn && TapWidget("CloseUpgradePopUp")) return;
@@ -239,6 +243,7 @@ void AutoplayBot::Update() {
   }
   if (um->menuSelect == MenuSelect::start) {
     if (watch && decided % 2 == 1 && TapWidget("getFreeMoney")) return;
+    if (VisitMining()) return;
     if (!um->tradeStarted) TapWidget("PlayButton");
     return;
   }
@@ -303,7 +308,9 @@ void AutoplayBot::PlayBonus() {
   if (!c) return;
   if (c->IsDecided()) {
     if (hold_ == Hold::Strategy) Up();
-    if (!bonusResult_) {
+    // Once paid the game waits out its delay with the next level already counted: no result
+    // to take from it then.
+    if (!bonusResult_ && !c->moneyAdded) {
       bonusResult_ = c->Won() ? "won" : "lost";
       bonusLevel_ = um->level;
       bonusScene_ = std::string(SceneName(um->currentScene));

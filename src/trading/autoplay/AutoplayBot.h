@@ -4,7 +4,8 @@
 // the man on the first run, presses play, bids half, buys near lows and sells near highs,
 // stops the tax meter low, waits for a good exchange rate, collects the rent on pay day and
 // spends each weekend at home for a moment (buying the cheapest thing it can spare the money
-// for in one of the home's shops), and plays each bonus game with that game's own
+// for in one of the home's shops), collects and upgrades on the bitcoin farm every few levels,
+// and plays each bonus game with that game's own
 // strategy. One line per level decided; after `levels` decisions it asks the app to quit. A run
 // that completes no level for two minutes of game time says where it is stuck and fails.
 #include <deque>
@@ -56,6 +57,12 @@ class AutoplayBot : public eng::Component, public BotFinger {
   // A bonus level: start, the game's strategy, the end menu; one line once it is left.
   void PlayBonus();
   void ReportBonus(const char* result);
+  // Now and then at the start menu: the stats panel, then the farm (true while on the way).
+  bool VisitMining();
+  // On the farm: the tutorial, collecting, the affordable upgrades, then back to the desk.
+  void PlayMining();
+  // A widget on screen that a tap would reach.
+  bool WidgetEnabled(const std::string& name);
   // Fails the run when no level was completed for kStuckAfter seconds of game time.
   bool CheckStuck();
 
@@ -69,6 +76,8 @@ class AutoplayBot : public eng::Component, public BotFinger {
   ShopBot shop_;
   static constexpr float kWeekendLook = 1.f;  // seconds at home before going back
   bool reported_ = false;
+  int miningVisit_ = 0;  // levels decided at the last farm visit
+  static constexpr int kMiningEvery = 4;
   int menuSeen_ = -1;
   int64_t boughtAt_ = 0;
   std::deque<int64_t> prices_;

@@ -224,7 +224,7 @@ std::string Window_Graph::DollarLabel(float price) {
 
 float Window_Graph::SpeedUp(int32_t level) {
   if (level == 1) return 25;
-  return static_cast<float>((level / 5) * 45) * 0.02f;
+  return static_cast<float>(static_cast<int64_t>(level / 5) * 45) * 0.02f;  // no overflow at any level
 }
 
 }  // namespace tt

@@ -16,11 +16,7 @@ bool Click3DButton::Press() {
     if (fn) fn();
   if (!self.alive()) return true;
   press_.Complete();  // a second press dips from rest, not from half way down
-  eng::Transform& t = transform();
-  const float rest = t.localPosition.y;
-  press_ = eng::Tweens::NewSequence(gameObject());
-  press_.Append(eng::Tweens::LocalMoveY(t, rest - kDepth, kStepTime).SetEase(eng::Ease::Linear));
-  press_.Append(eng::Tweens::LocalMoveY(t, rest, kStepTime).SetEase(eng::Ease::Linear));
+  press_ = eng::Tweens::LocalDipY(transform(), kDepth, kStepTime);
   return true;
 }
 

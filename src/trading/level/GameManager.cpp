@@ -358,12 +358,6 @@ bool GameManager::CreateGift(int index) {
   return true;
 }
 
-void GameManager::HoldStage(bool hold) {
-  if (hold) ToggleConfetti(false);
-  for (eng::Animator* a : animator)
-    if (a) a->speed = hold ? 0.f : 1.f;
-}
-
 void GameManager::ToggleSceneObjects(bool state) {
   if (!sceneObjects) return;
   Show(computers, state);

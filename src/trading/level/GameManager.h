@@ -144,7 +144,6 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   // The showcase of gift 0 (a car) or 1 (a boat): false when every one of that kind is owned.
   bool CreateGift(int index) override;
   void ToggleSceneObjects(bool state);
-  void HoldStage(bool hold) override;
   void CompleteGiftShowcase();
   void ToggleConfetti(bool on) override;
   void ShowTutorial(bool on) override;

@@ -6,6 +6,7 @@
 #include "core/AbbrevationUtility.h"
 #include "core/GamePrefs.h"
 #include "core/Phrases.h"
+#include "core/SaveCodec.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenManager.h"
@@ -105,10 +106,12 @@ int64_t DashboardManager::GetTotalValueOfItems() const {
     const ItemList& l = itemList[i];
     const std::string s = Stored(l);
     for (size_t p = 2; p < l.items.size(); ++p)
-      if (ownership::IsOwned(s, static_cast<int>(p))) sum += l.items[p].price;
+      if (ownership::IsOwned(s, static_cast<int>(p))) sum = SaveCodec::SaturatingAdd(sum, l.items[p].price);
   }
   const double btc = UIManager::instance ? UIManager::instance->GetMyBitcoin() : 0.0;
-  return PlayerMoney() + sum + static_cast<int64_t>(btc * bitcoinPrice);
+  // Saturating: a fortune at the type's ceiling shows as the ceiling, never wraps negative.
+  const double coins = std::clamp(btc * static_cast<double>(bitcoinPrice), 0.0, 9.0e18);
+  return SaveCodec::SaturatingAdd(SaveCodec::SaturatingAdd(PlayerMoney(), sum), static_cast<int64_t>(coins));
 }
 
 int64_t DashboardManager::SumOwned(RentableItemType t, int32_t Item::*field) const {

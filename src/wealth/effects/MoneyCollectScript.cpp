@@ -76,13 +76,9 @@ eng::GameObject* MoneyCollectScript::MakeBill() {
   // Three shapes per bill: 25 of them fly over the screen at every payout.
   eng::Image* bill =
       ui::MakePanel(gameObject(), "Bill", ui::Place::Center(billSize), eng::Color::Hex(0x2F7D3A), 10);
-  eng::Image* faceImage = ui::MakePanel(bill->gameObject(), "Face", ui::Place::Fill(6, 6, 6, 6), face, 6);
-  eng::Text* sign =
-      ui::MakeText(bill->gameObject(), "Sign", ui::Place::Fill(), "$",
-                   {.size = billSize.y * 0.55f, .color = eng::Color::Hex(0xE9F7E6), .bold = true});
-  // A bill rests for a moment between its burst and its flight; caching it then would only
-  // make the renderer redo its cached layers as each one leaves.
-  bill->transient = faceImage->transient = sign->transient = true;
+  ui::MakePanel(bill->gameObject(), "Face", ui::Place::Fill(6, 6, 6, 6), face, 6);
+  ui::MakeText(bill->gameObject(), "Sign", ui::Place::Fill(), "$",
+               {.size = billSize.y * 0.55f, .color = eng::Color::Hex(0xE9F7E6), .bold = true});
   return bill->gameObject();
 }
 

@@ -9,6 +9,7 @@
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace tt {
 
@@ -26,10 +27,25 @@ double BitcoinManager::ParseRate(const std::string& text) {
   return v;
 }
 
+BitcoinManager* BitcoinManager::Ensure(eng::World& w) {
+  if (instance) return instance;
+  eng::GameObject* g = w.Create("BitcoinManager");
+  w.DontDestroyOnLoad(g);
+  return g->AddComponent<BitcoinManager>();
+}
+
 void BitcoinManager::Awake() {
   instance = this;
   MiningClock::current = this;
-  startTime = static_cast<int32_t>(Prefs().GetInt(UIManager::_SAVEDTIME, Epoch::Current()));
+  eng::PrefStore& p = Prefs();
+  if (p.HasKey(kMiningStart)) {
+    startTime = static_cast<int32_t>(p.GetInt(kMiningStart, Epoch::Current()));
+  } else {
+    // A save from before the mining start had its own key: its last-seen time, else now.
+    startTime = static_cast<int32_t>(p.GetInt(UIManager::_SAVEDTIME, Epoch::Current()));
+    p.SetInt(kMiningStart, startTime);
+    p.Save();
+  }
   tutorialPassed = Prefs().GetInt("btctutorial", 0) == 1;
 }
 
@@ -56,7 +72,7 @@ double BitcoinManager::GetBitcoinEarned() {
 
 void BitcoinManager::SetTimeToNow() {
   startTime = Epoch::Current();
-  Prefs().SetInt(UIManager::_SAVEDTIME, startTime);
+  Prefs().SetInt(kMiningStart, startTime);
   Prefs().Save();
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 // The bitcoin mining clock: bitcoin per hour (the stored rate) times the seconds since its start,
-// counted up to a cap. Any scene with one can ask how much has been mined; the core's
-// welcome-back screen does through MiningClock.
+// counted up to a cap. One persistent clock serves the whole run (Ensure); the core's
+// welcome-back screen asks it through MiningClock.
+//
+// The start has its own key, written only when mining is collected or started: the core
+// rewrites "savedTime" on every pause, and counting from it would drop what was mined before.
 #include <cstdint>
 #include <string>
 
@@ -10,13 +13,18 @@
 
 namespace eng {
 class GameObject;
-}
+class World;
+}  // namespace eng
 
 namespace tt {
 
 class BitcoinManager : public eng::Component, public MiningClock {
  public:
   static BitcoinManager* instance;
+  static constexpr const char* kMiningStart = "miningStart";
+
+  // The run's clock, created persistent in `w` on first use.
+  static BitcoinManager* Ensure(eng::World& w);
 
   eng::GameObject* exclamation = nullptr;  // shown at the cap and until the tutorial is done
   int32_t startTime = 0;

@@ -32,7 +32,7 @@ struct Shell : BonusFixture {
       ++builds;
       game = wr.Create("TestGame")->AddComponent<TestGame>();
       game->rules = rules;
-      BonusUI::Build(wr, game, {.title = "Test", .hint = "Win it", .skipButton = rules.skipButton},
+      BonusUI::Build(wr, game, {.title = "Test", .hint = "Win it", .tutorial = "", .startButton = true, .skipButton = rules.skipButton},
                      [g = game] { g->StartLevel(); });
     });
   }

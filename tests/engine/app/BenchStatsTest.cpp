@@ -1,4 +1,5 @@
 // BenchStats: percentile maths, the figures of a run from given clock readings, and the line.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -123,4 +124,34 @@ TEST(BenchStats, FormatsOneLine) {
   EXPECT_EQ(BenchStats::Format(r),
             "BENCH startup_ms=412.3 frames=600 cpu_ms_per_frame_median=1.235 cpu_ms_per_frame_p95=2.500 "
             "cpu_ms_per_frame_mean=1.300 wall_ms_per_frame=1.750 peak_rss_kB=81234 cpu_sample_frames=1");
+  r.hasGpu = true;
+  r.drawCallsMedian = 12;
+  r.trianglesMedian = 3400;
+  r.uploadKbMedian = 15.25;
+  r.cachedFrames = 590;
+  EXPECT_THAT(BenchStats::Format(r),
+              testing::EndsWith(" cpu_sample_frames=1 draws_per_frame_median=12 triangles_per_frame_median=3400 "
+                                "upload_kB_per_frame_median=15.2 cached_frames=590"));
+}
+
+TEST(BenchStats, GpuCountsAreMediansOfTheMeasuredFramesOnly) {
+  BenchStats b(0.0);
+  b.FirstFramePresented(0.0, 0.0, 0.001);
+  for (int i = 1; i <= 4; ++i) {
+    b.FrameDone(i, i);
+    b.AddGpuFrame(100, 9000, 1 << 20, true);  // the scene's first frames upload everything
+  }
+  EXPECT_TRUE(b.Compute().hasGpu);
+  b.Restart(10, 10);  // --bench-after: the counts so far are forgotten with the frames
+  EXPECT_FALSE(b.Compute().hasGpu);
+  const double uploads[] = {2048, 0, 4096, 1024, 1024};
+  for (int i = 0; i < 5; ++i) {
+    b.FrameDone(11 + i, 11 + i);
+    b.AddGpuFrame(10 + i, 300, uploads[i], i > 0);
+  }
+  const BenchResult r = b.Compute();
+  EXPECT_EQ(r.cachedFrames, 4);
+  EXPECT_DOUBLE_EQ(r.drawCallsMedian, 12);
+  EXPECT_DOUBLE_EQ(r.trianglesMedian, 300);
+  EXPECT_DOUBLE_EQ(r.uploadKbMedian, 1.0);
 }

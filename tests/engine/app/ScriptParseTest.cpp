@@ -159,5 +159,7 @@ TEST(ScriptParse, LoadReadsAFile) {
   EXPECT_EQ(error, "cannot read the script file (No such file or directory)");
   EXPECT_FALSE(Script::Load(dir.string(), error).has_value());  // must not pass as an empty script
   EXPECT_EQ(error, "cannot read the script file (it is a folder)");
+  EXPECT_FALSE(Script::Load("/dev/zero", error).has_value());  // read with a bound, not forever
+  EXPECT_EQ(error, "the script file is larger than 1 MB");
   std::filesystem::remove_all(dir);
 }

@@ -250,6 +250,19 @@ TEST_F(ScriptRunnerTest, StopsAtTheFirstFailureAndStaysEnded) {
   EXPECT_EQ(host.journal.size(), events);
 }
 
+// A scene name no scene has would only time out; the script is refused before its first line.
+TEST_F(ScriptRunnerTest, RefusesAnUnknownSceneNameBeforeRunning) {
+  std::string error;
+  auto cmds = Script::Parse("log before\nwait-until-scene Gamplay 5", error);
+  ASSERT_TRUE(cmds) << error;
+  FakeHost host;
+  host.sceneNames = {"Menu", "Gameplay"};
+  ScriptRunner runner(std::move(*cmds));
+  EXPECT_EQ(runner.Tick(host, kFrame), Status::Failed);
+  EXPECT_EQ(runner.failure(), "script line 2: wait-until-scene Gamplay 5: there is no scene named \"Gamplay\"");
+  EXPECT_TRUE(host.journal.empty());
+}
+
 TEST_F(ScriptRunnerTest, CountsTheDtItIsGivenAndIgnoresBadDt) {
   std::string error;
   auto cmds = Script::Parse("wait 0.5\nlog a", error);

@@ -1,6 +1,7 @@
 #pragma once
 // A ScriptHost made of plain tables; it writes every call into a journal stamped with the
 // tick it happened in.
+#include <algorithm>
 #include <fmt/format.h>
 
 #include <map>
@@ -54,6 +55,10 @@ class FakeHost : public eng::ScriptHost {
     return it->second.ok;
   }
   std::string CurrentSceneName() override { return scene; }
+  std::vector<std::string> sceneNames;  // empty: every name is a scene
+  bool IsSceneName(const std::string& name) override {
+    return sceneNames.empty() || std::find(sceneNames.begin(), sceneNames.end(), name) != sceneNames.end();
+  }
   bool GetPref(const std::string& key, std::string& value) override {
     auto it = prefs.find(key);
     if (it == prefs.end()) return false;

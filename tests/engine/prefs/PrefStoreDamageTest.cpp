@@ -1,5 +1,7 @@
 // PrefStore: damaged save files, the backup, and unusable data folders.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <random>
@@ -151,9 +153,6 @@ TEST(PrefStoreDamage, WrongTableIsMovedAside) {
       "CREATE TABLE other(key TEXT PRIMARY KEY, type TEXT, value);",
       "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL, value);",  // no CHECK
       "CREATE VIEW prefs AS SELECT 1 AS key, 'int' AS type, 2 AS value;",
-      // The right table, but a trigger that would undo every write.
-      "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','string')), value);"
-      "CREATE TRIGGER eat AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;",
   };
   for (const char* sql : schemas) {
     SCOPED_TRACE(sql);
@@ -166,6 +165,64 @@ TEST(PrefStoreDamage, WrongTableIsMovedAside) {
     EXPECT_EQ(s.Size(), 0u);
     ExpectHealthyAfter(s, dir);
   }
+}
+
+// A sound save with something else in the file is kept: other tables stay, and whatever could
+// change or block what saving does (a trigger, a view, an index on the prefs) is removed.
+TEST(PrefStoreDamage, ExtraSchemaObjectsNeverCostTheSave) {
+  const char* kTable =
+      "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','string')), value);"
+      "INSERT INTO prefs VALUES('level', 'int', 8);";
+  struct Case {
+    const char* what;
+    const char* extra;
+    const char* left;  // the schema objects besides the prefs table afterwards
+  } cases[] = {
+      {"another table", "CREATE TABLE notes(x);", "notes"},
+      {"an index on another table", "CREATE TABLE notes(x); CREATE INDEX notes_x ON notes(x);", "notes notes_x"},
+      {"an index on the prefs", "CREATE UNIQUE INDEX one_value ON prefs(value);", ""},
+      {"a trigger that would undo every write", "CREATE TRIGGER eat AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;", ""},
+      {"a view", "CREATE VIEW v AS SELECT * FROM prefs;", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    ASSERT_TRUE(RawExec(dir / kMain, (std::string(kTable) + c.extra).c_str()));
+    {
+      PrefStore s;
+      ASSERT_TRUE(s.Open(dir.path()));
+      EXPECT_TRUE(BadCopies(dir).empty());
+      EXPECT_EQ(s.GetInt("level"), 8);
+      EXPECT_TRUE(s.SetInt("money", 5));
+      EXPECT_TRUE(s.SetInt("level", 9));
+    }
+    PrefStore again;
+    ASSERT_TRUE(again.Open(dir.path()));
+    EXPECT_EQ(again.GetInt("level"), 9);
+    EXPECT_EQ(again.GetInt("money"), 5);
+    again.Close();
+    EXPECT_EQ(RawQuery(dir / kMain,
+                       "SELECT coalesce(group_concat(name, ' '), '') FROM (SELECT name FROM sqlite_schema WHERE name NOT IN "
+                       "('prefs', 'sqlite_autoindex_prefs_1') ORDER BY name)"),
+              c.left);
+  }
+}
+
+// A value stored under the other type is kept when it reads as that type, and the log names it.
+TEST(PrefStoreDamage, ValuesOfTheOtherTypeAreKeptWhenTheyParse) {
+  TempDir dir;
+  ASSERT_TRUE(RawExec(dir / kMain,
+                      "CREATE TABLE prefs(key TEXT PRIMARY KEY, type TEXT NOT NULL CHECK(type IN ('int','string')), value);"
+                      "INSERT INTO prefs VALUES('level', 'int', '12'), ('weekday', 'int', 3.0), ('junk', 'int', '4x'),"
+                      "('longmoney', 'string', 2500), ('blob', 'string', x'00ff');"));
+  PrefStore s;
+  ASSERT_TRUE(s.Open(dir.path()));
+  EXPECT_EQ(s.GetInt("level"), 12);
+  EXPECT_EQ(s.GetInt("weekday"), 3);
+  EXPECT_EQ(s.GetString("longmoney"), "2500");
+  EXPECT_FALSE(s.HasKey("junk"));
+  EXPECT_FALSE(s.HasKey("blob"));
+  EXPECT_NE(eng::Log::Recent().find("junk"), std::string::npos);
 }
 
 TEST(PrefStoreDamage, FailedQuickCheckRestoresBackup) {
@@ -254,4 +311,70 @@ TEST(PrefStoreDamage, UnwritableDataFolderFailsWithOneErrorLine) {
     EXPECT_FALSE(s.Save());
     EXPECT_EQ(mark.Lines().size(), 1u) << mark.Text();
   }
+}
+
+// A backup refreshed at a safe point (a level's end) is what a damaged file falls back to, and
+// copies of damaged files do not pile up.
+TEST(PrefStoreDamage, BackupsFromSafePointsAndFewDamagedCopies) {
+  TempDir dir;
+  {
+    PrefStore s;
+    ASSERT_TRUE(s.Open(dir.path()));
+    s.SetInt("level", 8);
+    ASSERT_TRUE(s.Backup());
+    s.SetInt("level", 9);  // after the safe point: lost with the file
+  }
+  for (int round = 0; round < 5; ++round) {
+    WriteFile(dir / kMain, RandomBytes(6000, 10 + round));
+    PrefStore s;
+    ASSERT_TRUE(s.Open(dir.path()));
+    EXPECT_EQ(s.GetInt("level"), 8);
+    s.Close();
+    // The copies carry their time; make each round's the newest.
+    for (const std::string& b : BadCopies(dir))
+      fs::last_write_time(dir / b, fs::last_write_time(dir / b) - std::chrono::seconds(10));
+  }
+  EXPECT_LE(BadCopies(dir).size(), PrefStore::kKeptDamagedCopies);
+}
+
+// A WAL left beside the save by another database (another player's store) is not replayed
+// into it; the store's own WAL after a crash is.
+TEST(PrefStoreDamage, AForeignWalIsMovedAsideAndTheOwnOneReplayed) {
+  // A store killed while its WAL still holds the newest writes: returns the WAL's bytes.
+  auto walOf = [](const std::string& d, int level, const std::string& money) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      PrefStore s;
+      s.Open(d);
+      s.Save();  // the identity reaches the main file
+      s.SetInt("level", level);
+      s.SetString("longmoney", money);
+      ::kill(::getpid(), SIGKILL);
+    }
+    ::waitpid(pid, nullptr, 0);
+    return ReadFile(d + "/prefs.sqlite3-wal");
+  };
+  TempDir mine, other;
+  {
+    PrefStore s;
+    ASSERT_TRUE(s.Open(mine.path()));
+    s.SetInt("level", 8);
+    s.SetString("longmoney", "22222");
+  }
+  const std::string foreign = walOf(other.path(), 31, "999999");
+  ASSERT_FALSE(foreign.empty());
+  WriteFile(mine / "prefs.sqlite3-wal", foreign);
+  {
+    PrefStore s;
+    ASSERT_TRUE(s.Open(mine.path()));
+    EXPECT_EQ(s.GetInt("level"), 8);
+    EXPECT_EQ(s.GetString("longmoney"), "22222");
+    EXPECT_NE(eng::Log::Recent().find("belongs to another database"), std::string::npos);
+  }
+  // Its own WAL after a crash is taken.
+  walOf(mine.path(), 9, "30000");
+  PrefStore s;
+  ASSERT_TRUE(s.Open(mine.path()));
+  EXPECT_EQ(s.GetInt("level"), 9);
+  EXPECT_EQ(s.GetString("longmoney"), "30000");
 }

@@ -143,7 +143,7 @@ TEST(PrefStore, OddKeysSurviveReopen) {
     CheckOddKeys(s);
     ASSERT_TRUE(s.DeleteKey("'); DROP TABLE prefs;--"));
   }
-  EXPECT_EQ(RawQuery(dir / "prefs.sqlite3", "SELECT count(*) FROM prefs"), std::to_string(OddKeys().size() * 2 - 1));
+  EXPECT_EQ(RawQuery(dir / "prefs.sqlite3", "SELECT count(*) FROM prefs WHERE key <> '__store'"), std::to_string(OddKeys().size() * 2 - 1));
   PrefStore s;
   ASSERT_TRUE(s.Open(dir.path()));
   EXPECT_FALSE(s.HasKey("'); DROP TABLE prefs;--"));

@@ -117,33 +117,33 @@ TEST_F(GlesStill, ChangesRecaptureAndRestlessPicturesPauseTheLayer) {
   EXPECT_LE(renderer().stillCaptures() - captures, 8u);
 }
 
-// Widgets that come one per frame, rest a moment and leave (flying coins) are drawn live when
-// marked transient: the cached layers never notice them. Unmarked, each one that comes to rest
-// changes the cached picture.
-TEST_F(GlesStill, TransientWidgetsLeaveTheCachedLayersAlone) {
-  auto frame = [](int coins, bool transient) {
+// Widgets that come one per frame, rest a moment and leave (flying coins) are drawn live while
+// they are young: the cached layers never notice them. Without ids the renderer cannot tell
+// their age, and each one that comes to rest changes the cached picture.
+TEST_F(GlesStill, YoungWidgetsLeaveTheCachedLayersAlone) {
+  auto frame = [](int coins, bool withIds) {
     FrameData f = Scene(0);
     for (uint32_t c = 0; c < f.screenUI.cmds.size(); ++c) {
       f.screenUI.pieces.push_back(f.screenUI.cmds[c].firstIndex);
-      f.screenUI.pieceTransient.push_back(0);
+      f.screenUI.pieceWidgets.push_back(withIds ? 1 + c : 0);
     }
     for (int k = 0; k < coins; ++k) {
       AddRect(f.screenUI, 30.f + 14.f * float(k % 12), 300.f + 14.f * float(k / 12), 10, 10,
               Color(0, 0.8f, 0.2f));
       f.screenUI.pieces.push_back(f.screenUI.cmds.back().firstIndex);
-      f.screenUI.pieceTransient.push_back(transient ? 1 : 0);
+      f.screenUI.pieceWidgets.push_back(withIds ? 100 + uint64_t(k) : 0);
     }
     return f;
   };
-  for (bool transient : {true, false}) {
-    SCOPED_TRACE(transient ? "transient" : "cached");
+  for (bool withIds : {true, false}) {
+    SCOPED_TRACE(withIds ? "with ids" : "without ids");
     auto draw = [this](const FrameData& f) { return Draw(f); };
-    Fresh(*this, frame(0, transient), draw);
-    for (int i = 0; i < 60; ++i) Draw(frame(0, transient));  // everything settled
+    Fresh(*this, frame(0, withIds), draw);
+    for (int i = 0; i < 90; ++i) Draw(frame(0, withIds));  // everything settled, and old
     const uint64_t captures = renderer().stillCaptures();
     Shot last;
-    for (int i = 1; i <= 40; ++i) last = Draw(frame(std::min(i, 25), transient));
-    if (transient)
+    for (int i = 1; i <= 40; ++i) last = Draw(frame(std::min(i, 25), withIds));
+    if (withIds)
       EXPECT_EQ(renderer().stillCaptures(), captures);
     else
       EXPECT_GT(renderer().stillCaptures(), captures);

@@ -95,8 +95,24 @@ TEST_F(UIInspect, HiddenWidgetsAreLeftOutButStillFoundByName) {
   }
   WidgetInfo wi;
   EXPECT_FALSE(ui->FindWidget("Nobody", wi));
-  world.Create("NotAWidget", root);
+  world.Create("NotAWidget", root);  // no rect: not part of any screen
   EXPECT_FALSE(ui->FindWidget("NotAWidget", wi));
+}
+
+// A window's root is often a bare rect holding the panel: scripts find it and see whether it
+// is up, and the widget list names it.
+TEST_F(UIInspect, NamedContainersAreFoundAndListed) {
+  RectTransform* window = ui::MakeNode(root, "welcomeBackScreen", ui::Place::Fill());
+  ui::MakePanel(window->gameObject(), "Panel", ui::Place::Center({600, 400}), Color::White());
+  WidgetInfo wi;
+  ASSERT_TRUE(ui->FindWidget("welcomeBackScreen", wi));
+  EXPECT_TRUE(wi.visible);
+  std::vector<WidgetInfo> list;
+  ui->ListWidgets(list);
+  EXPECT_NE(ByName(list, "welcomeBackScreen"), nullptr);
+  window->gameObject()->SetActive(false);
+  ASSERT_TRUE(ui->FindWidget("welcomeBackScreen", wi));
+  EXPECT_FALSE(wi.visible);
 }
 
 TEST_F(UIInspect, WorldCanvasWidgetsAreProjectedWhenTheAppCan) {

@@ -350,12 +350,18 @@ TEST_F(Level, NewPurchasesAreCelebratedOnceASecondAfterTheLoad) {
   EXPECT_EQ(um->GetNewPurchases(), std::vector<bool>(5, false));
 }
 
+// Character 1 at the desk, animated by the level.
+eng::GameObject* SeatFigure(GameManager& gm, eng::World& w) {
+  eng::GameObject* figure = CharacterFigure::Build(w, 1);
+  gm.characters = {nullptr, figure};
+  gm.animator = {nullptr, CharacterFigure::AnimatorOf(figure)};
+  gm.charIndex = 1;
+  return figure;
+}
+
 TEST_F(Level, TheCharacterDancesOnAWinAndSlumpsOnALoss) {
   for (auto [success, state] : {std::pair{true, "Dance"}, {false, "Lose"}}) {
-    eng::GameObject* figure = CharacterFigure::Build(w, 1);
-    gm->characters = {nullptr, figure};
-    gm->animator = {nullptr, CharacterFigure::AnimatorOf(figure)};
-    gm->charIndex = 1;
+    eng::GameObject* figure = SeatFigure(*gm, w);
     Frames(2);
     gm->FinishGame(success);
     Frames(30);
@@ -363,6 +369,24 @@ TEST_F(Level, TheCharacterDancesOnAWinAndSlumpsOnALoss) {
     w.Destroy(figure);
     Frames(1);
   }
+}
+
+// Windows over the desk leave it alive: the figure goes on dancing behind the result's way to
+// the gift window and behind the stats panel.
+TEST_F(Level, TheFigureKeepsMovingBehindWindows) {
+  eng::GameObject* figure = SeatFigure(*gm, w);
+  Frames(2);
+  gm->FinishGame(true);
+  Frames(30);
+  um->NextLevel();
+  um->OpenStats();
+  const eng::Animator* a = gm->animator[1];
+  const float t = a->stateTime();
+  Frames(60);
+  EXPECT_EQ(a->GetCurrentStateName(), "Dance");
+  EXPECT_GT(a->stateTime(), t + 0.5f) << "the dance stood still behind the windows";
+  w.Destroy(figure);
+  Frames(1);
 }
 
 // Level 25 without model 1: the new machine comes at once with its limit, and this level keeps

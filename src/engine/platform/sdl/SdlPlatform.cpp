@@ -62,6 +62,10 @@ bool SdlPlatform::Open(const WindowOptions& opt, std::string& err) {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // On X11, EGL rather than GLX: it is the native way to an ES context, and it picks the
+  // smallest depth buffer that meets the request (GLX the largest, a 32-bit one whose copies
+  // the renderer cannot make cheaply). Default priority: the environment may still say no.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "1", SDL_HINT_DEFAULT);
   if (SDL_InitSubSystem(kSubsystems) != 0) {
     err = fmt::format("no display available: {}", SDL_GetError());
     return false;
@@ -96,6 +100,13 @@ bool SdlPlatform::Open(const WindowOptions& opt, std::string& err) {
   if (opt.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
                              opt.height, flags);
+  if (!window_ && driver == "x11" && SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE)) {
+    Log::Info("no EGL window ({}); trying GLX", SDL_GetError());
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_X11_FORCE_EGL, "0", SDL_HINT_OVERRIDE);
+    SDL_GL_UnloadLibrary();
+    window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width,
+                               opt.height, flags);
+  }
   if (!window_)
     return fail(fmt::format("cannot open a {}x{} window: {}", opt.width, opt.height, SDL_GetError()));
   context_ = SDL_GL_CreateContext(window_);

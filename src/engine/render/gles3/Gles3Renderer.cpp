@@ -11,6 +11,7 @@
 #include "engine/render/gles3/GlesCanvasCache.h"
 #include "engine/render/gles3/GlesMeshPass.h"
 #include "engine/render/gles3/GlesUiPass.h"
+#include "engine/render/gles3/GlTally.h"
 
 namespace eng {
 
@@ -27,8 +28,10 @@ bool Gles3Renderer::Open(std::string& err) {
   if (open_) return true;
   if (!text_.Open(err)) return false;
   if (!CreateGpu(err)) return false;
-  Log::Info("renderer: {} / {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
-            reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+  const char* gpu = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  cache_ = CachePolicy::Enabled(std::getenv("ENGINE_RENDER_CACHE"), gpu ? gpu : "");
+  Log::Info("renderer: {} / {}; cached still pictures {}", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+            gpu ? gpu : "?", cache_ ? "on" : "off");
   open_ = true;
   return true;
 }
@@ -73,16 +76,18 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
   if (has3D)
     key.Add(meshKey = meshes_->Prepare(frame, w, h, canvasTextures_, canvasVersions_, live_, steady, meshes));
   const size_t liveMeshes = live_.size();
-  const GlesUiPass::Layers ui = ui_->Prepare(frame.screenUI, w, h, textures, live_);
+  const GlesUiPass::Layers ui =
+      cache_ ? ui_->Prepare(frame.screenUI, w, h, textures, live_) : GlesUiPass::Layers{};
   key.Add(ui.stillKey);
   const size_t stillCmds = ui.still, cmds = ui.total;
   // Widgets in the overlay cost one textured quad, not a draw of their own.
   const size_t still = steady + stillCmds + ui.overlay, all = meshes + cmds;
   // Worth a full-screen copy only when most of the picture stands still.
-  GlesStillLayer::Mode mode = still_.Decide(key.h, w, h, still > 0 && still * 2 >= all);
+  GlesStillLayer::Mode mode = cache_ ? still_.Decide(key.h, w, h, CachePolicy::StillWorth(still, all))
+                                     : GlesStillLayer::Mode::Off;
   // Still widgets over moving 3D: drawn into their own layer first, then laid over the scene.
   GLuint overlay = 0;
-  const LayerMode overlayMode = overlay_.Decide(ui.overlayKey, w, h, ui.overlay > 0);
+  const LayerMode overlayMode = cache_ ? overlay_.Decide(ui.overlayKey, w, h, ui.overlay > 0) : LayerMode::Off;
   if (overlayMode == LayerMode::Capture && overlay_.BeginCapture(w, h)) {
     ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::Overlay);
     overlay_.EndCapture(ui.overlayKey);
@@ -134,19 +139,26 @@ void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH)
       backdrop = [&] { ui_->DrawGradient(frame.camera.clearTop, frame.camera.clearBottom, true); };
     meshes_->DrawRest(frame, shown, canvasTextures_, backdrop);
   }
-  if (!shown) ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::Still);
-  if (overlay) {
-    ui_->DrawOverlay(overlay, w, h);
-    ++overlayFrames_;
-    ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::Live);
+  if (!cache_) {
+    ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::All);
   } else {
-    ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::OverlayAndLive);
+    if (!shown) ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::Still);
+    if (overlay) {
+      ui_->DrawOverlay(overlay, w, h);
+      ++overlayFrames_;
+      ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::Live);
+    } else {
+      ui_->Draw(frame.screenUI, w, h, textures, GlesUiPass::Part::OverlayAndLive);
+    }
   }
+  still_.Present();
   CheckErrors();
   fences_[frameCount_ % kFramesInFlight] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   ++frameCount_;
 
   canvases_->EndFrame();
+  lastStats_ = gltally::Take();
+  lastStats_.cachedFrames = shown ? 1 : 0;
   lastW_ = drawableW;
   lastH_ = drawableH;
 }

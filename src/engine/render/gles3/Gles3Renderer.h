@@ -43,6 +43,7 @@ class Gles3Renderer final : public Renderer {
   void ReleaseGpu() override;
   bool RestoreGpu() override;
   const char* name() const override { return "gles3"; }
+  RenderStats lastFrameStats() const override { return lastStats_; }
 
   // For tests and diagnostics.
   // Frames that started from the still layer, and captures of it.
@@ -55,6 +56,8 @@ class Gles3Renderer final : public Renderer {
   // Triangles the last frame's 3D batch held.
   size_t batchTriangles() const;
   bool released() const { return released_; }
+  // Whether frames may start from cached pictures (see CachePolicy).
+  bool caching() const { return cache_; }
 
  private:
   // Frames the GPU may still be working on when the next one starts.
@@ -75,10 +78,11 @@ class Gles3Renderer final : public Renderer {
   GlesOverlayLayer overlay_;
   uint64_t overlayFrames_ = 0;
   std::vector<ScreenRect> live_;  // scratch: screen rectangles of what moves this frame
-  bool open_ = false, released_ = false;
+  bool open_ = false, released_ = false, cache_ = true;
   int lastW_ = 0, lastH_ = 0;
   void* fences_[kFramesInFlight] = {};  // GLsync of the last frames
   uint64_t frameCount_ = 0;
+  RenderStats lastStats_;
   // ENGINE_RENDER_STATS=1 logs what the still layer kept, once a second.
   bool stats_ = std::getenv("ENGINE_RENDER_STATS") != nullptr;
   std::vector<unsigned> loggedErrors_;

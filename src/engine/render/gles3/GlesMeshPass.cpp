@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Frustum.h"
+#include "engine/render/gles3/GlTally.h"
 
 namespace eng {
 namespace {
@@ -346,6 +347,7 @@ void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
   if (!stream_.empty())
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(streamAt * kV), GLsizeiptr(stream_.size() * kV),
                     stream_.data());
+  gltally::Upload((fresh_.size() + stream_.size()) * kV);
   if (!indices_.empty()) {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
     const size_t bytes = indices_.size() * sizeof(uint32_t);
@@ -353,6 +355,7 @@ void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
     // Orphan the old storage so a draw still reading it never stalls this upload.
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(iboCapacity_), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(bytes), indices_.data());
+    gltally::Upload(bytes);
   }
   glBindVertexArray(0);
   if (keptEnd_ > 2 * keptLive_ + kKeptSlack) dropKept_ = true;
@@ -402,6 +405,7 @@ void GlesMeshPass::DrawCanvas(const FrameData& frame, const Item& item,
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, canvasTextures[item.index]);
   glBindVertexArray(quadVao_);
+  gltally::Draw(GL_TRIANGLE_STRIP, 4);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
 
@@ -435,6 +439,7 @@ void GlesMeshPass::DrawList(const FrameData& frame, const std::vector<Item>& lis
     // Particles and lines are flat strips built facing any way: never culled.
     if (item.kind == Kind::Dynamic) glDisable(GL_CULL_FACE);
     glBindVertexArray(batchVao_);
+    gltally::Draw(GL_TRIANGLES, GLsizei(count));
     glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(size_t(item.first) * sizeof(uint32_t)));
     if (item.kind == Kind::Dynamic) glEnable(GL_CULL_FACE);

@@ -19,18 +19,26 @@ GLint ScreenBits(GLenum attachment, GLenum sizeQuery) {
   return bits;
 }
 
-// The depth(-stencil) format of the bound default framebuffer, 0 when it has none we can copy.
+// The depth(-stencil) format of the bound default framebuffer, 0 when no renderbuffer format
+// matches it (a blit of depth needs the same format on both sides).
 GLenum ScreenDepthFormat() {
-  GLint samples = 0;
-  glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
-  if (samples != 0) return 0;
   const GLint depth = ScreenBits(GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE);
   const GLint stencil = ScreenBits(GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE);
   if (depth == 24 && stencil == 8) return GL_DEPTH24_STENCIL8;
   if (depth == 24 && stencil == 0) return GL_DEPTH_COMPONENT24;
   if (depth == 16 && stencil == 0) return GL_DEPTH_COMPONENT16;
-  if (depth == 32 && stencil == 0) return GL_DEPTH_COMPONENT32F;
+  if (depth == 32 && stencil == 0) {
+    // X servers' 32-bit depth is often fixed point, which has no renderbuffer format in ES.
+    GLint type = GL_NONE;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_COMPONENT_TYPE, &type);
+    if (type == GL_FLOAT) return GL_DEPTH_COMPONENT32F;
+  }
   return 0;
+}
+bool ScreenMultisampled() {
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+  return samples != 0;
 }
 // Window framebuffers are usually BGRA inside the driver; a layer of the same order copies
 // without conversion. Either order gives the same picture.
@@ -39,27 +47,6 @@ bool HasBgraTextures() {
   return ext && std::strstr(ext, "GL_EXT_texture_format_BGRA8888");
 }
 }  // namespace
-
-LayerMode CaptureGate::Decide(uint64_t key, int w, int h, bool worth) {
-  ++frame_;
-  if (frame_ < pausedUntil_ || !worth) {
-    captureStreak_ = 0;
-    return LayerMode::Off;
-  }
-  if (valid_ && key == key_ && w == w_ && h == h_) {
-    captureStreak_ = 0;
-    return LayerMode::Reuse;
-  }
-  w_ = w;
-  h_ = h;
-  if (++captureStreak_ > kMaxCaptureStreak) {  // something keeps changing: draw directly for a while
-    pausedUntil_ = frame_ + kPauseFrames;
-    captureStreak_ = 0;
-    valid_ = false;
-    return LayerMode::Off;
-  }
-  return LayerMode::Capture;
-}
 
 void GlesStillLayer::Disable(const char* why) {
   Log::Info("still layer off: {}", why);
@@ -70,14 +57,18 @@ void GlesStillLayer::Disable(const char* why) {
 bool GlesStillLayer::Create(int w, int h) {
   if (!checkedScreen_) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    depthFormat_ = ScreenDepthFormat();
     checkedScreen_ = true;
-    if (!depthFormat_) {
-      Disable("the screen's depth buffer cannot be copied");
+    if (ScreenMultisampled()) {
+      Disable("the screen is multisampled");
       return false;
     }
+    depthFormat_ = ScreenDepthFormat();
+    viaFrame_ = depthFormat_ == 0;
   }
+  if (viaFrame_) depthFormat_ = GL_DEPTH_COMPONENT24;
   Release();
+  const GLenum depthAttachment =
+      depthFormat_ == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
   glGenFramebuffers(1, &fbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   if (HasBgraTextures()) {
@@ -89,18 +80,18 @@ bool GlesStillLayer::Create(int w, int h) {
     glBindTexture(GL_TEXTURE_2D, 0);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorTexture_, 0);
   } else {
-    glGenRenderbuffers(1, &colorBuffer_);
-    glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, w, h);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
+    colorBuffer_ = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, w, h);
   }
-  glGenRenderbuffers(1, &depth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, depthFormat_, w, h);
-  const GLenum depthAttachment =
-      depthFormat_ == GL_DEPTH24_STENCIL8 ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, depthAttachment, GL_RENDERBUFFER, depth_);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  depth_ = AttachRenderbuffer(depthAttachment, depthFormat_, w, h);
+  bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (complete && viaFrame_) {
+    // The frame is drawn here on top of the copy and then copied to the screen without depth.
+    glGenFramebuffers(1, &frameFbo_);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameFbo_);
+    frameColor_ = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, w, h);
+    frameDepth_ = AttachRenderbuffer(depthAttachment, depthFormat_, w, h);
+    complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   if (!complete) {
     Disable("its offscreen target is incomplete");
@@ -110,6 +101,15 @@ bool GlesStillLayer::Create(int w, int h) {
   h_ = h;
   verified_ = false;
   return true;
+}
+
+GLuint GlesStillLayer::AttachRenderbuffer(GLenum attachment, GLenum format, int w, int h) {
+  GLuint rb = 0;
+  glGenRenderbuffers(1, &rb);
+  glBindRenderbuffer(GL_RENDERBUFFER, rb);
+  glRenderbufferStorage(GL_RENDERBUFFER, format, w, h);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, rb);
+  return rb;
 }
 
 bool GlesStillLayer::BeginCapture(int w, int h, float clearR, float clearG, float clearB) {
@@ -138,26 +138,47 @@ bool GlesStillLayer::CopyToScreen() {
       Log::Error("GL error 0x{:04x} before the still layer's first copy", unsigned(before));
   }
   glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, viaFrame_ ? frameFbo_ : 0);
   glBlitFramebuffer(0, 0, w_, h_, 0, h_, w_, 0, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   const GLenum err = verified_ ? GL_NO_ERROR : glGetError();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, viaFrame_ ? frameFbo_ : 0);
   verified_ = true;
   if (err != GL_NO_ERROR) {
-    Disable("copying it to the screen failed");
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (viaFrame_) {
+      Disable("copying it to its frame target failed");
+    } else {
+      // The screen's depth took no copy after all: go through a frame target from now on.
+      Log::Info("still layer: the screen's depth takes no copy; drawing frames through a target of its own");
+      Release();
+      viaFrame_ = true;
+    }
     return false;
   }
+  presentPending_ = viaFrame_;
   ++shownFrames_;
   return true;
 }
 
+void GlesStillLayer::Present() {
+  if (!presentPending_) return;
+  presentPending_ = false;
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, frameFbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, w_, h_, 0, 0, w_, h_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlesStillLayer::Release() {
   if (fbo_) glDeleteFramebuffers(1, &fbo_);
+  if (frameFbo_) glDeleteFramebuffers(1, &frameFbo_);
   if (colorTexture_) glDeleteTextures(1, &colorTexture_);
-  GLuint buffers[] = {colorBuffer_, depth_};
-  if (colorBuffer_ || depth_) glDeleteRenderbuffers(2, buffers);
-  fbo_ = colorTexture_ = colorBuffer_ = depth_ = 0;
+  for (GLuint* rb : {&colorBuffer_, &depth_, &frameColor_, &frameDepth_})
+    if (*rb) glDeleteRenderbuffers(1, rb);
+  fbo_ = frameFbo_ = colorTexture_ = colorBuffer_ = depth_ = frameColor_ = frameDepth_ = 0;
   w_ = h_ = 0;
+  presentPending_ = false;
   gate_.Invalidate();
 }
 

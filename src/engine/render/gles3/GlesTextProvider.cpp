@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "engine/core/Log.h"
+#include "engine/render/gles3/GlTally.h"
 
 namespace eng {
 namespace {
@@ -64,6 +65,7 @@ bool GlesTextProvider::Upload(Image& img) {
   glBindTexture(GL_TEXTURE_2D, img.texture);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, scratch_.data());
+  gltally::Upload(size_t(w) * size_t(h));
   glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
   // One byte per pixel, sampled as white with that coverage.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);

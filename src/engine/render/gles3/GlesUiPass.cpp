@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
+#include "engine/render/gles3/GlTally.h"
 
 namespace eng {
 namespace {
@@ -159,6 +160,7 @@ void GlesUiPass::Upload(GLuint buffer, GLenum target, const void* data, size_t b
   if (bytes > capacity) capacity = std::max(bytes + bytes / 2, size_t(16 * 1024));
   glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
   glBufferSubData(target, 0, GLsizeiptr(bytes), data);
+  gltally::Upload(bytes);
 }
 
 bool GlesUiPass::Shaped(const UIBatch& batch, uint32_t firstIndex) {
@@ -225,10 +227,7 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
   const float sy = float(viewH) / float(batch.targetH > 0 ? batch.targetH : viewH);
   const size_t indices = batch.indices.size(), vertices = batch.vertices.size();
   pieces_.clear();
-  keys_.clear();
-  heldNext_.clear();
-  overlayRects_.clear();
-  liveUi_.clear();
+  planner_.BeginFrame();
   Hasher picture, overlay;
   picture.Add(viewW);
   picture.Add(viewH);
@@ -245,8 +244,10 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
       while (p != batch.pieces.end() && *p <= from) ++p;
       // The piece that starts at or before `from`.
       const size_t index = static_cast<size_t>(p - batch.pieces.begin());
-      const bool transient = index > 0 && batch.pieces[index - 1] >= cmd.firstIndex &&
-                             index - 1 < batch.pieceTransient.size() && batch.pieceTransient[index - 1];
+      const uint64_t widget = index > 0 && batch.pieces[index - 1] >= cmd.firstIndex &&
+                                      index - 1 < batch.pieceWidgets.size()
+                                  ? batch.pieceWidgets[index - 1]
+                                  : 0;
       const uint32_t to = p != batch.pieces.end() && *p < end ? *p : end;
       Piece piece{from, to - from, c, Part::Live};
       from = to;
@@ -278,25 +279,17 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
         r.x1 = std::min(r.x1, float(cmd.sx + cmd.sw) * sx);
         r.y1 = std::min(r.y1, float(cmd.sy + cmd.sh) * sy);
       }
-      const uint32_t seen = FramesSeen(lastKeys_, key.h);
-      keys_.push_back({key.h, seen});
-      // Still only when nothing that moves lies under it or was drawn before it over the same
-      // pixels; in the overlay when only moving 3D lies under it.
-      const bool same = seen >= kStillFrames && !transient;
-      const bool area = r.x0 < r.x1 && r.y0 < r.y1;
-      const bool crossed = same && (OverlapsAny(r, live) || OverlapsAny(r, overlayRects_));
-      const uint32_t hold = crossed ? kHoldLiveFrames : FramesSeen(held_, key.h);
-      if (hold > 1) heldNext_.push_back({key.h, hold - 2});  // FramesSeen adds one back
-      if (same && !crossed && hold == 0) {
-        piece.layer = Part::Still;
-        picture.Add(key.h);
-      } else if (seen >= kOverlayFrames && !transient && !OverlapsAny(r, liveUi_)) {
-        piece.layer = Part::Overlay;
-        overlay.Add(key.h);
-        if (area) overlayRects_.push_back(r);
-      } else if (area) {
-        live.push_back(r);
-        liveUi_.push_back(r);
+      switch (planner_.Place(widget, key.h, r, live)) {
+        case WidgetPlanner::Layer::Still:
+          piece.layer = Part::Still;
+          picture.Add(key.h);
+          break;
+        case WidgetPlanner::Layer::Overlay:
+          piece.layer = Part::Overlay;
+          overlay.Add(key.h);
+          break;
+        case WidgetPlanner::Layer::Live:
+          break;
       }
       pieces_.push_back(piece);
     }
@@ -309,15 +302,16 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
   }
   layers.stillKey = picture.h;
   layers.overlayKey = overlay.h;
+  const std::vector<ScreenRect>& overlayRects = planner_.overlayRects();
   ScreenRect area{1e30f, 1e30f, -1e30f, -1e30f};
-  for (const ScreenRect& r : overlayRects_)
+  for (const ScreenRect& r : overlayRects)
     area = {std::min(area.x0, r.x0), std::min(area.y0, r.y0), std::max(area.x1, r.x1),
             std::max(area.y1, r.y1)};
   layers.overlayArea = overlayArea_ = area;
   // The overlay is laid over the screen box by box: widgets apart (a money pill at the top, a
   // button at the bottom) do not cost a copy of everything between them. Boxes that touch are
   // merged, so no pixel is blended twice.
-  overlayBoxes_ = overlayRects_;
+  overlayBoxes_ = overlayRects;
   for (bool merged = true; merged;) {
     merged = false;
     for (size_t i = 0; i < overlayBoxes_.size() && !merged; ++i)
@@ -330,10 +324,7 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
         merged = true;
       }
   }
-  std::sort(keys_.begin(), keys_.end());
-  lastKeys_.swap(keys_);
-  std::sort(heldNext_.begin(), heldNext_.end());
-  held_.swap(heldNext_);
+  planner_.EndFrame();
   return layers;
 }
 
@@ -384,6 +375,7 @@ void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureL
       int y0 = int(float(cmd.sy) * sy + 0.5f), y1 = int(float(cmd.sy + cmd.sh) * sy + 0.5f);
       glScissor(x0, upsideDown ? y0 : viewH - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
     }
+    gltally::Draw(GL_TRIANGLES, GLsizei(run.count));
     glDrawElements(GL_TRIANGLES, GLsizei(run.count), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(size_t(run.first) * sizeof(uint32_t)));
   }
@@ -400,6 +392,7 @@ void GlesUiPass::DrawGradient(const Color& top, const Color& bottom, bool behind
                               Corner(1, 1, bottom)};
     glBindBuffer(GL_ARRAY_BUFFER, bgVbo_);
     glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof quad, quad);
+    gltally::Upload(sizeof quad);
     bgTop_ = top;
     bgBottom_ = bottom;
     bgValid_ = true;
@@ -416,6 +409,7 @@ void GlesUiPass::DrawGradient(const Color& top, const Color& bottom, bool behind
   } else {
     glDisable(GL_DEPTH_TEST);
   }
+  gltally::Draw(GL_TRIANGLE_STRIP, 4);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
   glBindVertexArray(0);
 }
@@ -449,6 +443,7 @@ void GlesUiPass::DrawOverlay(GLuint texture, int viewW, int viewH) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), nullptr, GL_DYNAMIC_DRAW);
   }
   glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(bytes), overlayQuads_.data());
+  gltally::Upload(bytes);
   bgValid_ = false;  // the gradient uploads its own corners again
   UseVariant(kTextured, Vec2(2.f, -2.f), Vec2(-1.f, 1.f), 0.f);
   glActiveTexture(GL_TEXTURE0);
@@ -458,6 +453,7 @@ void GlesUiPass::DrawOverlay(GLuint texture, int viewW, int viewH) {
   glDepthMask(GL_FALSE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gltally::Draw(GL_TRIANGLES, GLsizei(overlayQuads_.size()));
   glDrawArrays(GL_TRIANGLES, 0, GLsizei(overlayQuads_.size()));
   glBindVertexArray(0);
 }

@@ -33,12 +33,6 @@ class GlesUiPass {
   // in (bits): still (under nothing that moves, for the still layer), overlay (unchanged but
   // over something that moves in 3D, for the overlay layer), live (the others).
   enum class Part { All = 0, Still = 1, Overlay = 2, Live = 4, OverlayAndLive = 6 };
-  // Frames a widget must have stood still before it joins the overlay: widgets that only pause
-  // (bills between two moves) would otherwise make the overlay recapture again and again.
-  static constexpr uint32_t kOverlayFrames = 45;
-  // The same for the still layer (a text counting up now and then).
-  static constexpr uint32_t kStillFrames = 8;
-
   // What Prepare found, besides the live rectangles.
   struct Layers {
     uint64_t stillKey = 0, overlayKey = 0;
@@ -46,10 +40,8 @@ class GlesUiPass {
     ScreenRect overlayArea;                    // pixels, y down
   };
   // For the still and overlay layers (see GlesStillLayer): keys the batch's widgets (its
-  // pieces) and puts in the still layer those drawn the same way last frame that overlap
-  // nothing in live (the screen rectangles of what moves underneath or was drawn before them)
-  // and no overlay widget; in the overlay those drawn the same way that overlap no moving widget
-  // drawn before them; the others are live, and their rectangles are added to live. Every
+  // pieces) and puts each in a layer by the rules of WidgetPlanner, given live (the screen
+  // rectangles of what moves underneath); live widgets' rectangles are added to it. Every
   // command's texture is looked up, so the images stay in use.
   Layers Prepare(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures,
                  std::vector<ScreenRect>& live);
@@ -102,17 +94,11 @@ class GlesUiPass {
   bool warnedBadBatch_ = false, warnedUnknownTexture_ = false;
   std::vector<Run> runs_;                          // scratch, reused every draw
   std::vector<Piece> pieces_;                      // of the last prepared batch
-  std::vector<ScreenRect> overlayRects_, liveUi_;  // Prepare's scratch
+  WidgetPlanner planner_;
   ScreenRect overlayArea_;
   std::vector<ScreenRect> overlayBoxes_;  // the overlay's disjoint boxes, pixels, y down
   std::vector<UIVertex> overlayQuads_;    // DrawOverlay's scratch
   size_t bgCapacity_ = 0;                 // bytes of bgVbo_
-  std::vector<KeyAge> lastKeys_, keys_;   // sorted piece keys of last frame and this one
-  // Pieces that stood still but had something moving under them or drawn before them: they stay
-  // live for a while (frames left), so a piece that moving things keep crossing does not flip
-  // in and out of the still picture, each flip a capture of the whole layer.
-  static constexpr uint32_t kHoldLiveFrames = 60;
-  std::vector<KeyAge> held_, heldNext_;
 };
 
 }  // namespace eng

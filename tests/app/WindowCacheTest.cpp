@@ -1,0 +1,88 @@
+// The game in a real X11 window (an Xvfb server of the test's own): the renderer's cached
+// still picture is in use there as offscreen, through EGL and through GLX, whose window depth
+// buffer has no format the picture can be copied to, and the window shows what offscreen does.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/app/ProcessUtil.h"
+
+using namespace tt::test;
+
+namespace {
+
+// An X server on a display number it picks itself; stopped with the fixture.
+class XvfbServer {
+ public:
+  bool Start() {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    pid_ = fork();
+    if (pid_ == 0) {
+      close(fds[0]);
+      const int devnull = open("/dev/null", O_WRONLY);
+      dup2(devnull, 1);
+      dup2(devnull, 2);
+      const std::string fd = std::to_string(fds[1]);
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x1024x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(fds[1]);
+    char buf[32] = {};
+    const ssize_t n = pid_ > 0 ? read(fds[0], buf, sizeof buf - 1) : -1;
+    close(fds[0]);
+    if (n <= 0) return false;
+    display_ = ":" + std::string(buf, buf + n - (buf[n - 1] == '\n' ? 1 : 0));
+    return true;
+  }
+  ~XvfbServer() {
+    if (pid_ > 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  const std::string& display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;
+};
+
+bool HaveXvfb() { return std::system("command -v Xvfb >/dev/null 2>&1") == 0; }
+
+}  // namespace
+
+TEST(WindowCache, TheStillPictureIsUsedInAnX11WindowAsOffscreen) {
+  if (!HaveXvfb()) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps.sh installs it)";
+  XvfbServer x;
+  ASSERT_TRUE(x.Start()) << "Xvfb did not start";
+  const std::string dir = FreshDir("window-cache");
+  const std::string run = "--pref-int firstrun=1 --bench-after 1 --bench-frames 90 --data-dir ";
+  auto off = RunGame("--offscreen " + run + dir + "/off --screenshot " + dir + "/off.png",
+                     "SDL_AUDIODRIVER=dummy ENGINE_RENDER_CACHE=1");
+  ASSERT_EQ(off.exitCode, 0) << off.output;
+  EXPECT_GT(FieldOf(off.output, "cached_frames"), 80) << off.output;
+  struct Case {
+    const char* name;
+    const char* env;
+  } cases[] = {{"egl", ""}, {"glx", "SDL_VIDEO_X11_FORCE_EGL=0"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string shot = dir + "/" + c.name + ".png";
+    auto r = RunGame(run + dir + "/" + c.name + " --screenshot " + shot,
+                     "SDL_AUDIODRIVER=dummy ENGINE_RENDER_CACHE=1 DISPLAY=" + x.display() + " " + c.env);
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_NE(r.output.find("video driver x11"), std::string::npos) << r.output;
+    EXPECT_EQ(r.output.find("still layer off"), std::string::npos) << r.output;
+    EXPECT_GT(FieldOf(r.output, "cached_frames"), 80) << r.output;
+    // A depth buffer of other precision (GLX's 32 bits) may settle a rare depth tie the other way.
+    const long differing = DifferingPixels(dir + "/off.png", shot, 2);
+    EXPECT_GE(differing, 0);
+    EXPECT_LE(differing, 50);
+  }
+}
