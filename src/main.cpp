@@ -9,6 +9,7 @@
 #include "engine/render/gles3/Gles3Renderer.h"
 #include "engine/render/null/NullRenderer.h"
 #include "scenes/GameScenes.h"
+#include "services/ServiceConfig.h"
 
 int main(int argc, char** argv) {
   const double start = eng::BenchStats::NowMs();
@@ -63,5 +64,7 @@ int main(int argc, char** argv) {
                                tt::g_autoplayLevels = n;
                                return true;
                              }});
+  // An installed game carries its assets beside it; a build tree uses the source folder.
+  tt::ServiceConfig::UseAssetDirNear(eng::ProgramDir());
   return app.Main(argc, argv, start);
 }

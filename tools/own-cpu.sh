@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The game's own CPU per frame, apart from the GL driver's: runs a --bench-frames N recipe
-# twice under perf record (N/2 frames, then N), counts the CPU-clock samples that fall in the
-# game binary and in everything else (driver, its JIT code, libraries, kernel), and divides the
-# difference between the two runs by N/2, so start-up and the frames before --bench-after drop
-# out while the frames measured stay those of the recipe.
+# under perf record, sampling only while the game measures frames (it opens and closes perf's
+# window through ENGINE_PERF_CONTROL, from its second measured frame on), and splits the
+# CPU-clock samples between the game binary and everything else (driver, its JIT code,
+# libraries, kernel). Prints the median of three runs.
 #   tools/own-cpu.sh SCENE                 (a scene of bench/scenes.sh, offscreen)
 #   tools/own-cpu.sh -- ARG ...            (the game's own arguments; give --bench-frames N)
 # TT_GAME picks the game binary (default out/release/tickertycoon).
@@ -20,29 +20,30 @@ else
 fi
 frames=""
 for ((i = 0; i < ${#args[@]}; ++i)); do
-  [ "${args[$i]}" = --bench-frames ] && frames=${args[$((i + 1))]} && unset 'args[i]' 'args[i+1]'
+  [ "${args[$i]}" = --bench-frames ] && frames=${args[$((i + 1))]}
 done
-[ -n "$frames" ] || { echo "the recipe has no --bench-frames N" >&2; exit 2; }
-args=("${args[@]}")
+[ -n "$frames" ] && [ "$frames" -ge 2 ] || { echo "the recipe has no --bench-frames N (N >= 2)" >&2; exit 2; }
 period_ns=100000  # one sample per 0.1 ms of CPU, on every thread
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
+mkfifo "$tmp/ctl" "$tmp/ack"
 
-# Prints "<samples in the game binary> <all samples>" of one run of n frames.
-count() {
-  local n=$1 d
+# Prints "<ms in the game binary> <ms in all>" per measured frame of one run.
+run() {
+  local d
   d=$(mktemp -d -p "$tmp")
-  SDL_AUDIODRIVER=dummy perf record -q -e cpu-clock -c "$period_ns" -o "$tmp/p.data" -- \
-    "$game" --data-dir "$d" "${args[@]}" --bench-frames "$n" >"$tmp/out" 2>/dev/null || true
+  ENGINE_PERF_CONTROL="$tmp/ctl" SDL_AUDIODRIVER=dummy perf record -q -D -1 --control "fifo:$tmp/ctl,$tmp/ack" \
+    -e cpu-clock -c "$period_ns" -o "$tmp/p.data" -- "$game" --data-dir "$d" "${args[@]}" >"$tmp/out" 2>/dev/null || true
   grep -q '^BENCH' "$tmp/out" || { echo "the run gave no BENCH line" >&2; exit 1; }
   perf report -i "$tmp/p.data" --stdio --sort dso -n 2>/dev/null |
-    awk -v bin="$(basename "$game")" '/^ *[0-9.]+%/ {all += $2; if ($3 == bin) own += $2} END {print own + 0, all + 0}'
+    awk -v bin="$(basename "$game")" -v p="$period_ns" -v n=$((frames - 1)) \
+      '/^ *[0-9.]+%/ {all += $2; if ($3 == bin) own += $2} END {printf "%.4f %.4f\n", own * p / 1e6 / n, all * p / 1e6 / n}'
 }
-half=$((frames / 2))
-read -r own1 all1 < <(count "$half")
-read -r own2 all2 < <(count $((2 * half)))
-awk -v o1="$own1" -v a1="$all1" -v o2="$own2" -v a2="$all2" -v n="$half" -v p="$period_ns" 'BEGIN {
-  own = (o2 - o1) * p / 1e6 / n; all = (a2 - a1) * p / 1e6 / n
-  printf "OWNCPU own_ms_per_frame=%.3f all_ms_per_frame=%.3f driver_and_libraries_share=%.1f%% frames=%d\n",
-         own, all, (all > 0 ? 100 * (all - own) / all : 0), n
+for k in 1 2 3; do run; done >"$tmp/runs"
+own=$(cut -d' ' -f1 "$tmp/runs" | sort -g | tr '\n' ' ')
+all=$(cut -d' ' -f2 "$tmp/runs" | sort -g | sed -n 2p)
+read -r o1 o2 o3 <<<"$own"
+awk -v o1="$o1" -v o2="$o2" -v o3="$o3" -v all="$all" -v n=$((frames - 1)) 'BEGIN {
+  printf "OWNCPU own_ms_per_frame=%.3f (runs %.3f %.3f %.3f) all_ms_per_frame=%.3f driver_and_libraries_share=%.1f%% frames=%d\n",
+         o2, o1, o2, o3, all, (all > 0 ? 100 * (all - o2) / all : 0), n
 }'

@@ -82,6 +82,13 @@ std::string AbbrevationUtility::ToText(double value) {
   return std::string(buf, res.ptr);
 }
 
+std::string AbbrevationUtility::SignedDollars(int64_t amount) {
+  if (amount == 0) return "$0";
+  // Through double, so the most negative amount has a size too.
+  const std::string size = AbbreviateNumber(std::fabs(static_cast<double>(amount)));
+  return amount > 0 ? "+$" + size + " \u25B2" : "-$" + size + " \u25BC";
+}
+
 std::string AbbrevationUtility::AbbreviateNumber(double number) {
   if (!std::isfinite(number)) return ToText(number);
   const int digits = DecimalsFor(number);

@@ -3,6 +3,7 @@
 // rent and reward label goes through AbbreviateNumber, often every frame, so it allocates
 // nothing beyond the returned string and makes no locale or stream calls.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,8 @@ class AbbrevationUtility {
   // and above 1e7, else 0 (negative numbers always 0). NaN and infinities read "NaN",
   // "Infinity" and "-Infinity".
   static std::string AbbreviateNumber(double number);
+  // A gain or a loss in dollars, told apart without colour: "+$35 ▲", "-$1.2K ▼", "$0".
+  static std::string SignedDollars(int64_t amount);
   // `value` rounded to `digits` decimal places, an exact half going to the even neighbour
   // (of value * 10^digits).
   static double Round(double value, double digits);

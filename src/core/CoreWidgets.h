@@ -24,12 +24,15 @@ struct CoreWidgets {
   eng::GameObject* playButton = nullptr;
   eng::GameObject* myMoneyBar = nullptr;
   eng::Text* moneyText = nullptr;
+  eng::GameObject* stakeChip = nullptr;  // beside the money pill while a stake is in the machine
+  eng::Text* stakeText = nullptr;         // "$100 in play"
   eng::GameObject* myBtcBar = nullptr;
   eng::Text* btcAmount = nullptr;
   eng::Text* levelText = nullptr;
   eng::Text* weekText = nullptr;
   eng::Text* dayText = nullptr;
   eng::Image* dayBarFill = nullptr;
+  std::array<eng::GameObject*, 6> dayLit{};  // the week bar's segment of today, lit
   eng::GameObject* shopImage = nullptr;
   // Settings window.
   eng::GameObject* settingObject = nullptr;
@@ -56,6 +59,7 @@ struct CoreWidgets {
   eng::Text* resultDayText = nullptr;  // "Day N" of the level just played
   eng::Text* tradeProfitText = nullptr;
   eng::Text* biddingAmountText = nullptr;
+  eng::Text* biddingAmountCaption = nullptr;  // what the amount row holds: the stake or the target
   eng::Text* taxExchangeHeaderText = nullptr;
   eng::Text* taxAmount = nullptr;
   eng::Text* totalProfitText = nullptr;

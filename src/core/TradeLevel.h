@@ -60,6 +60,8 @@ class TradeLevel {
   virtual int64_t BiddingAmount() const { return 0; }
   // The tax of a tax level (negative), the gain or loss of an exchange level.
   virtual int64_t TaxPayedAmount() const { return 0; }
+  // The sign of the currency an exchange level's target came in ("€", "¥", ...).
+  virtual std::string ExchangeCurrencySymbol() const { return "$"; }
   virtual int64_t ExchangeBalance() const { return 0; }
   // The all-in video of the bid phase was watched (true) or not.
   virtual void AllInAdResult(bool watched) {}

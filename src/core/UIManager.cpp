@@ -5,6 +5,7 @@
 #include "core/AbbrevationUtility.h"
 #include "core/BuildVariant.h"
 #include "core/GamePrefs.h"
+#include "core/Phrases.h"
 #include "core/HapticsManager.h"
 #include "core/SaveCodec.h"
 #include "core/TradeLevel.h"
@@ -143,8 +144,17 @@ void UIManager::SetMoneyText() {
   if (ui.moneyText) ui.moneyText->text = "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(longMoney));
   // While a level is being played the machine shows the trading balance.
   if (!gameOver && TradeLevel::current) TradeLevel::current->SetBidText(bidMoney);
+  ShowStake();
   if (ui.btcAmount)
     ui.btcAmount->text = myBTC > 999 ? AbbrevationUtility::AbbreviateNumber(myBTC) : fmt::format("{:.2f}", myBTC);
+}
+
+void UIManager::ShowStake() {
+  const bool on = menuSelect == MenuSelect::gameplay && bidMoney > 0 && TradeLevel::current;
+  if (on && ui.stakeText)
+    ui.stakeText->text = "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(bidMoney)) + " " +
+                         Phrase("InPlay", "in play");
+  if (ui.stakeChip) ui.stakeChip->SetActive(on);
 }
 
 void UIManager::ShowMoneyBar() {

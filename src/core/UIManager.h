@@ -86,6 +86,9 @@ class UIManager : public eng::Component {
   // A won level: the next level and weekday with the base payout already in the money.
   void SaveWonLevel();
   void SetMoneyText();
+  // The stake chip beside the money pill: what is in the machine while a trade runs, so the
+  // wallet's smaller figure never reads as money lost.
+  void ShowStake();
   void ShowMoneyBar();
   void ToggleBtcBar(bool state);
 

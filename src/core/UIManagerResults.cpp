@@ -2,12 +2,14 @@
 // rewards of a level, the free-money offer, the welcome-back screen and the level events.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <iterator>
 
 #include "core/AdManager.h"
 #include "core/Epoch.h"
 #include "core/GamePrefs.h"
 #include "core/Phrases.h"
+#include "core/Theme.h"
 #include "core/TradeLevel.h"
 #include "core/UIManager.h"
 #include "core/UIManagerParts.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "services/Services.h"
 
@@ -29,6 +32,24 @@ void SetText(eng::Text* t, const std::string& s) {
   if (t) t->text = s;
 }
 bool ResultShown(MenuSelect m) { return m == MenuSelect::endWin || m == MenuSelect::endLose; }
+
+// The row node (caption and chip) of a result amount.
+eng::GameObject* RowOf(eng::Text* amount) {
+  eng::GameObject* chip = amount ? amount->gameObject()->parent() : nullptr;
+  return chip ? chip->parent() : nullptr;
+}
+
+// Shows the rows a day is about, stacked from the top of the window, and hides the rest.
+void ShowRows(std::initializer_list<eng::Text*> shown, std::initializer_list<eng::Text*> hidden) {
+  float y = -270;
+  for (eng::Text* t : shown)
+    if (eng::GameObject* row = RowOf(t)) {
+      row->SetActive(true);
+      if (auto* rt = row->GetComponent<eng::RectTransform>()) rt->anchoredPosition.y = y;
+      y -= 150;
+    }
+  for (eng::Text* t : hidden) Show(RowOf(t), false);
+}
 }  // namespace
 
 const char* UIManager::PlacementName(RewardedAds type) {
@@ -50,7 +71,7 @@ void UIManager::ShowRewarded(RewardedAds type) {
 // --- the result window ---
 
 void UIManager::ChangeTextColor(eng::Text* text, int64_t amount) {
-  if (text) text->color = amount < 0 ? eng::Color(1, 0, 0, 1) : eng::Color(0, 1, 0, 1);
+  if (text) text->color = amount < 0 ? theme::kLossOnDark : amount > 0 ? theme::kGainOnDark : theme::kGold;
 }
 
 void UIManager::ResultWindow(bool success) {
@@ -59,30 +80,41 @@ void UIManager::ResultWindow(bool success) {
   Show(ui.continueButtonObject, false);
   Invoke("ShowContinueButtonDelayed", 2.f, [this] { ShowContinueButtonDelayed(); });
   levelPassed = success;
-  SetText(ui.tradeProfitText, Dollars(totalProfit));
+  // Gains and losses carry a sign and a mark as well as their colour; plain amounts (the stake,
+  // the target, the total paid) are gold.
+  SetText(ui.tradeProfitText, AbbrevationUtility::SignedDollars(totalProfit));
   ChangeTextColor(ui.tradeProfitText, totalProfit);
   TradeLevel* trade = TradeLevel::current;
   SetText(ui.biddingAmountText, Dollars(trade ? trade->BiddingAmount() : 0));
+  SetText(ui.biddingAmountCaption, Phrase("Stake", "Stake"));
   const TradeLevel::Phase phase = trade ? trade->CurrentPhase() : TradeLevel::Phase::Trade;
   if (phase == TradeLevel::Phase::Tax) {
     const int64_t tax = trade->TaxPayedAmount();
     SetText(ui.biddingAmountText, Dollars(targetProfit));
-    if (ui.taxAmount) ui.taxAmount->color = eng::Color(1, 0, 0, 1);
-    SetText(ui.taxAmount, Dollars(tax));
+    SetText(ui.biddingAmountCaption, Phrase("TargetProfit", "Target Profit"));
+    if (ui.taxAmount) ui.taxAmount->color = theme::kLossOnDark;
+    SetText(ui.taxAmount, AbbrevationUtility::SignedDollars(tax));
     SetText(ui.taxExchangeHeaderText, Phrase("TaxPayed", "Tax Payed"));
     teProfit = targetProfit + tax;
+    // No trade on a tax day: the day is the target and its tax.
+    ShowRows({ui.biddingAmountText, ui.taxAmount}, {ui.tradeProfitText});
   } else if (phase == TradeLevel::Phase::Exchange) {
     const int64_t balance = trade->ExchangeBalance();
-    SetText(ui.biddingAmountText, Dollars(targetProfit));
-    SetText(ui.taxAmount, Dollars(balance));
+    // The target came in the day's currency; the balance is what the exchange made in dollars.
+    SetText(ui.biddingAmountText, trade->ExchangeCurrencySymbol() + uim::Abbrev(targetProfit));
+    SetText(ui.biddingAmountCaption, Phrase("TargetProfit", "Target Profit"));
+    SetText(ui.taxAmount, AbbrevationUtility::SignedDollars(balance));
     ChangeTextColor(ui.taxAmount, balance);
     SetText(ui.taxExchangeHeaderText, Phrase("ExchangeProfit", "Exchange Profit"));
     teProfit = targetProfit + balance;
+    ShowRows({ui.biddingAmountText, ui.taxAmount}, {ui.tradeProfitText});
   } else {
-    SetText(ui.taxAmount, Dollars(totalProfit));
+    SetText(ui.taxAmount, AbbrevationUtility::SignedDollars(totalProfit));
     ChangeTextColor(ui.taxAmount, totalProfit);
     SetText(ui.taxExchangeHeaderText, Phrase("TradeProfit", "Trade Profit"));
     teProfit = bidMoney;
+    // The third row would repeat the trade profit: the trade and its stake.
+    ShowRows({ui.tradeProfitText, ui.biddingAmountText}, {ui.taxAmount});
   }
   SetText(ui.resultDayText, Phrase("Day", "Day") + " " + std::to_string(level));
   if (!success) {
@@ -90,7 +122,7 @@ void UIManager::ResultWindow(bool success) {
     failRewardMoney = bidMoney;
   }
   SetText(ui.totalProfitText, Dollars(teProfit));
-  ChangeTextColor(ui.totalProfitText, teProfit);
+  if (ui.totalProfitText) ui.totalProfitText->color = theme::kGold;  // what is paid, not a gain
   SetText(ui.continueButtonText, success ? Phrase("NextDay", "Next Day") : Phrase("TryAgain", "Try Again"));
   SetText(ui.completedFailed, success ? Phrase("Completed", "COMPLETED!")
                                       : Phrase("FailedToReachTarget", "Failed To Reach Target!"));

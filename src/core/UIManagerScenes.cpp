@@ -215,6 +215,7 @@ void UIManager::ToggleMenu(MenuSelect m) {
   Show(ui.menus[static_cast<int>(m)], true);
   Show(ui.resultWindow, m == MenuSelect::endWin || m == MenuSelect::endLose);
   UpdateMenu(m);
+  ShowStake();
 }
 
 void UIManager::UpdateMenu(MenuSelect m) {
@@ -330,7 +331,9 @@ void UIManager::DelayedNextLevel() {
 
 void UIManager::FillDayBar() {
   if (ui.weekText) ui.weekText->text = Phrase("week", "Week") + " " + std::to_string(level / 6 + 1);
-  if (ui.dayText) ui.dayText->text = Phrase("Day", "Day") + " " + std::to_string(weekDay) + "/6";
+  // The weekday as a count of the week, with its segment lit: the title alone says "Day".
+  if (ui.dayText) ui.dayText->text = std::to_string(weekDay) + "/6";
+  for (size_t i = 0; i < ui.dayLit.size(); ++i) Show(ui.dayLit[i], static_cast<int32_t>(i) + 1 == weekDay);
   eng::Image* fill = ui.dayBarFill;
   if (!fill) return;
   fill->fillAmount = std::clamp((weekDay - 1) / 6.f, 0.f, 1.f);

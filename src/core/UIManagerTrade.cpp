@@ -5,6 +5,7 @@
 #include "core/AbbrevationUtility.h"
 #include "core/GamePrefs.h"
 #include "core/HapticsManager.h"
+#include "core/Phrases.h"
 #include "core/TradeLevel.h"
 #include "core/UIManager.h"
 #include "core/UIManagerParts.h"
@@ -31,7 +32,9 @@ void UIManager::SetTargetProfit() {
   maxTarget = m;
   targetProfit = static_cast<int64_t>(eng::Random::Range(static_cast<float>(m / 2), static_cast<float>(m)));
   if (level == 1) targetProfit = 35;
-  if (ui.targetText) ui.targetText->text = "Make $" + Abbrev(targetProfit) + " profit!";
+  if (ui.targetText)
+    ui.targetText->text =
+        Phrase("MakeProfitBefore", "Make ") + "$" + Abbrev(targetProfit) + Phrase("MakeProfitAfter", " profit!");
   if (machine) machine->SetFillText("+$0/" + Abbrev(targetProfit));
 }
 
@@ -111,7 +114,8 @@ void UIManager::CheckTradeMachineUpgrade() {
   popUpOn = true;
   TradeMachineUpgradeDecision(true);
   const int32_t limit = TradeLevel::current ? TradeLevel::current->TradeLimit(i) : 0;
-  if (ui.tradeUpgradeText) ui.tradeUpgradeText->text = "Trade Limit Raised to $" + Abbrev(limit);
+  if (ui.tradeUpgradeText)
+    ui.tradeUpgradeText->text = Phrase("TradeLimitRaised", "Trade Limit Raised to ") + "$" + Abbrev(limit);
   SetTradeUpgradePopupOn();
 }
 

@@ -3,7 +3,9 @@
 #include "core/GamePrefs.h"
 #include "core/Scenes.h"
 #include "engine/app/App.h"
+#include "engine/core/Log.h"
 #include "scenes/SceneBuilders.h"
+#include "services/ServiceConfig.h"
 #include "services/Services.h"
 #include "trading/autoplay/AutoplayBot.h"
 #include "trading/machines/TradeMachineBuilder.h"
@@ -27,6 +29,7 @@ void SetupGame(eng::App& app) {
   RegisterSceneItemModels();
   g_audio = &app.audio();
   InstallPrefs(&app.prefs());
+  eng::Log::Info("assets from {}", ServiceConfig::DefaultAssetDir());
   Services::InstallLocal(
       {.assetDir = "", .language = g_language, .dataDir = app.dataDir(), .adsMode = g_adsMode});
   eng::World& w = app.world();

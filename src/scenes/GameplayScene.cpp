@@ -141,7 +141,7 @@ TutorialScript* BuildTutorial(World& w) {
                                 ui::Place::At(ui::kBottom, {0, 150}, {900, 130}), theme::kPillDark, 65);
     pill->raycastTarget = false;
     pill->shadow = theme::kSoftShadow;
-    Text* t = ui::MakeText(pill->gameObject(), "Text", ui::Place::Fill(30, 30, 0, 0), steps[i],
+    Text* t = ui::MakeText(pill->gameObject(), "Text", ui::Place::Fill(30, 30, 0, 0), Phrase(("Tutorial" + std::to_string(i)).c_str(), steps[i]),
                            {.size = 54, .color = theme::kGold, .bold = true, .bestFit = true, .minSize = 30});
     t->raycastTarget = false;
     pill->gameObject()->SetActive(false);
@@ -180,6 +180,7 @@ ExchangeScript* WireCashMachine(const CashMachine& atm) {
   ex->dollarText = atm.dollarText;
   ex->resultMoney = atm.resultMoney;
   ex->exchangeTypeText = atm.exchangeTypeText;
+  ex->signText = atm.signText;
   ex->green = atm.green;
   ex->red = atm.red;
   auto* press = atm.exchangeButton->AddComponent<Click3DButton>();
@@ -206,7 +207,7 @@ void BuildGiftShowcase(World& w, const OfficeBuilder::Office& office, GameManage
                               ui::Place::At(ui::kTop, {0, -260}, {900, 190}), Color::Hex(0x9B59B6), 48);
   band->shadow = theme::kPanelShadow;
   band->raycastTarget = false;
-  gm->giftTitle = ui::MakeText(band->gameObject(), "giftTitle", ui::Place::Fill(40, 40, 10, 10), "FREE CAR!",
+  gm->giftTitle = ui::MakeText(band->gameObject(), "giftTitle", ui::Place::Fill(40, 40, 10, 10), Phrase("FreeCarTitle", "FREE CAR!"),
                                kit::Headline(100));
   gm->giftCanvas = canvas->gameObject();
   gm->giftCanvas->SetActive(false);
@@ -244,6 +245,7 @@ void BuildGameplayScene(World& w) {
   rig->tradePositions = Vec(kMachineViews.tradePositions);
   rig->fovIndexes = Vec(kMachineViews.fovIndexes);
   rig->fovOriginal = Vec(kMachineViews.fovOriginal);
+  rig->fitAspects = Vec(kMachineViews.fitAspects);
   rig->startPosition = office.deskCameraPose.position;
   rig->startEuler = office.deskCameraPose.eulerAngles;
 
@@ -261,6 +263,7 @@ void BuildGameplayScene(World& w) {
   gm->characters.assign(static_cast<size_t>(chosen) + 1, nullptr);
   gm->animator.assign(static_cast<size_t>(chosen) + 1, nullptr);
   gm->characters.back() = figure;
+  rig->hideInWideMachineViews = figure;
   gm->animator.back() = CharacterFigure::AnimatorOf(figure);
 
   for (const TradeMachineModel& m : TradeMachineBuilder::BuildAll(w, office.machinePoint))

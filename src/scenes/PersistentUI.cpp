@@ -57,39 +57,48 @@ GameObject* Pill(GameObject* parent, const char* name, const Place& p, Color ico
 
 void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, CoreWidgets& w, World& world) {
   const float dayY = -(m.top + m.dayGap);
-  w.levelText = ui::MakeText(menu, "levelText", Place::At(ui::kTop, {0, dayY}, {900, 140}), "Day 1",
+  w.levelText = ui::MakeText(menu, "levelText", Place::At(ui::kTop, {0, dayY}, {900, 140}), Phrase("Day", "Day") + " 1",
                              {.size = 110,
                               .color = theme::kTextDark,
                               .bold = true,
                               .shadowColor = Color(1, 1, 1, 0.85f),
                               .shadowOffset = {0, -5}});
-  // The week: a label, a bar of six days and the weekend house at its end, on a card.
+  // The week: a label, a bar of six days and the weekend house at its end, on a card a little
+  // below the title, so the title never sits on its edge.
+  const float cardY = dayY - 24;
   Image* card =
-      ui::MakePanel(menu, "WeekCard", Place::At(ui::kTop, {0, dayY - 130}, {960, 190}), theme::kPanel, 36);
+      ui::MakePanel(menu, "WeekCard", Place::At(ui::kTop, {0, cardY - 130}, {960, 190}), theme::kPanel, 36);
   card->shadow = theme::kSoftShadow;
   w.weekText =
-      ui::MakeText(menu, "weekText", Place::At(ui::kTop, {-60, dayY - 145}, {600, 60}), "Week 1",
+      ui::MakeText(menu, "weekText", Place::At(ui::kTop, {-60, cardY - 145}, {600, 60}), Phrase("week", "Week") + " 1",
                    {.size = 46, .color = theme::kTextDark, .bold = true, .align = TextAnchor::MiddleLeft});
   w.dayText =
-      ui::MakeText(menu, "dayText", Place::At(ui::kTop, {250, dayY - 145}, {200, 60}), "1/6",
+      ui::MakeText(menu, "dayText", Place::At(ui::kTop, {250, cardY - 145}, {200, 60}), "1/6",
                    {.size = 46, .color = theme::kTextDark, .bold = true, .align = TextAnchor::MiddleRight});
   Image* track =
-      ui::MakePanel(menu, "dayBar", Place::At(ui::kTop, {-60, dayY - 215}, {760, 64}), theme::kPillDark, 32);
+      ui::MakePanel(menu, "dayBar", Place::At(ui::kTop, {-60, cardY - 215}, {760, 64}), theme::kPillDark, 32);
   w.dayBarFill = ui::MakePanel(track->gameObject(), "dayBarFill", Place::Fill(6, 6, 6, 6), theme::kGain, 26);
   w.dayBarFill->fillMethod = Image::FillMethod::Horizontal;
   w.dayBarFill->fillAmount = 0;
   for (int i = 1; i < 6; ++i)  // day separators
     ui::MakePanel(track->gameObject(), "Tick", Place::At(ui::kLeft, {i * 760.f / 6 - 3, 0}, {6, 64}),
                   theme::kPillDark);
+  // Today's segment, lit: the week card counts the weekdays without a second "Day".
+  for (int i = 0; i < 6; ++i) {
+    Image* lit = ui::MakePanel(track->gameObject(), "DayLit" + std::to_string(i + 1),
+                               Place::At(ui::kLeft, {i * 760.f / 6 + 8, 0}, {760.f / 6 - 16, 40}), theme::kGold, 20);
+    w.dayLit[static_cast<size_t>(i)] = lit->gameObject();
+    lit->gameObject()->SetActive(false);
+  }
   Image* shop =
-      ui::MakeCircle(menu, "shopImage", Place::At(ui::kTop, {400, dayY - 185}, {120, 120}), theme::kGold);
+      ui::MakeCircle(menu, "shopImage", Place::At(ui::kTop, {400, cardY - 185}, {120, 120}), theme::kGold);
   shop->shadow = theme::kSoftShadow;
   ui::MakeText(shop->gameObject(), "Glyph", Place::Fill(), "\u2302",
                {.size = 76, .color = theme::kPillDark, .bold = true});
   w.shopImage = shop->gameObject();
 
   // Play, low in the thumb zone, with a shine sweeping across it.
-  Button* play = ui::MakeButton(menu, "PlayButton", Place::At(ui::kBottom, {0, m.bottom}, {760, 210}), "PLAY",
+  Button* play = ui::MakeButton(menu, "PlayButton", Place::At(ui::kBottom, {0, m.bottom}, {760, 210}), Phrase("PlayCaps", "PLAY"),
                                 {.color = theme::kPrimary,
                                  .radius = 48,
                                  .edgeColor = theme::Darker(theme::kPrimary),
@@ -130,17 +139,17 @@ void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, Core
   struct Side {
     const char* name;
     const char* glyph;
-    const char* caption;
+    std::string caption;
     Color face;
     bool available;
     std::function<void()> click;
     GameObject** mark;
   } sides[] = {
-      {"StatsButton", "\u2605", "STATS", theme::kSecondary, true, [um] { um->OpenStats(); },
+      {"StatsButton", "\u2605", Phrase("StatsCaps", "STATS"), theme::kSecondary, true, [um] { um->OpenStats(); },
        &w.exclamationPCUpgrade},
-      {"InvestButton", "$", "INVEST", theme::kBitcoin, InvestShopsBuilt(world),
+      {"InvestButton", "$", Phrase("InvestCaps", "INVEST"), theme::kBitcoin, InvestShopsBuilt(world),
        [um] { um->OpenInvestMenu(); }, &w.exclamationRealEstate},
-      {"HomeButton", "\u2302", "HOME", theme::kPrimary, world.HasScene(static_cast<int>(Scenes::Home)),
+      {"HomeButton", "\u2302", Phrase("HomeCaps", "HOME"), theme::kPrimary, world.HasScene(static_cast<int>(Scenes::Home)),
        [um] { um->GoHome(); }, &w.exclamationShop},
   };
   float y = 160;
@@ -160,7 +169,7 @@ void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, Core
 }
 
 void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
-  GameObject* panel = Window(root, "settingObject", {860, 1000}, "Settings");
+  GameObject* panel = Window(root, "settingObject", {860, 1000}, Phrase("Settings", "Settings"));
   w.settingObject = panel->parent();
   RoundButton(panel, "CloseSettings", Place::At(ui::kTopRight, {20, 20}, {110, 110}), "\u2715", theme::kLoss,
               [um] { um->CloseSettings(); });
@@ -171,34 +180,34 @@ void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
     y -= 170;
     return Place::At(ui::kTop, {0, at}, {640, 150});
   };
-  Button* vib = WideButton(panel, "VibrationToggle", next(), "Vibration On", theme::kSecondary,
+  Button* vib = WideButton(panel, "VibrationToggle", next(), Phrase("VibrationOn", "Vibration On"), theme::kSecondary,
                            [um] { um->ToggleHaptics(); });
   w.hapticSettingText = ui::LabelOf(vib);
   w.hapticSettingText->gameObject()->name = "hapticSettingText";
-  WideButton(panel, "RateUsButton", next(), "Rate us \u2605", theme::kPrimary,
+  WideButton(panel, "RateUsButton", next(), Phrase("RateUs", "Rate us") + " \u2605", theme::kPrimary,
              [um] { um->ShowReviewPopup(); });
-  WideButton(panel, "PrivacySettingsButton", next(), "Privacy settings", theme::kSecondary,
+  WideButton(panel, "PrivacySettingsButton", next(), Phrase("PrivacySettings", "Privacy settings"), theme::kSecondary,
              [um] { um->OpenPrivacySettings(); });
-  WideButton(panel, "PrivacyButton", next(), "Privacy policy", theme::kSecondary, [um] { um->Privacy(); });
+  WideButton(panel, "PrivacyButton", next(), Phrase("PrivacyPolicy", "Privacy policy"), theme::kSecondary, [um] { um->Privacy(); });
   Button* data = ui::MakeButton(
-      panel, "dataSettingsButton", Place::At(ui::kBottom, {0, 20}, {640, 80}), "Data settings",
+      panel, "dataSettingsButton", Place::At(ui::kBottom, {0, 20}, {640, 80}), Phrase("DataSettings", "Data settings"),
       {.color = Color::Clear(), .label = {.size = 40, .color = theme::kSecondary, .bold = true}},
       [um] { um->DataSettingsClickHandler(); });
   w.dataSettingsButton = data->gameObject();
 
   // The privacy screen of platforms whose publisher has none of its own.
-  GameObject* privacy = Window(root, "privacyPanel", {860, 900}, "Privacy");
+  GameObject* privacy = Window(root, "privacyPanel", {860, 900}, Phrase("Privacy", "Privacy"));
   w.privacyPanel = privacy->parent();
   ui::MakeText(
       privacy, "PrivacyText", Place::Fill(60, 60, 170, 220),
-      "We keep your progress on this device only. No personal data leaves it, and nothing is tracked.",
+      Phrase("PrivacyText", "We keep your progress on this device only. No personal data leaves it, and nothing is tracked."),
       {.size = 46, .color = theme::kTextDark, .wrap = true});
   WideButton(privacy, "ClosePrivacy", Place::At(ui::kBottom, {0, 50}, {520, 130}), "OK", theme::kPrimary,
              [g = w.privacyPanel] { g->SetActive(false); });
 }
 
 void BuildRating(GameObject* root, UIManager* um, CoreWidgets& w) {
-  GameObject* panel = Window(root, "ratingWindow", {900, 820}, "Enjoying the game?");
+  GameObject* panel = Window(root, "ratingWindow", {900, 820}, Phrase("EnjoyingTheGame", "Enjoying the game?"));
   w.ratingWindow = panel->parent();
   RoundButton(panel, "CloseRating", Place::At(ui::kTopRight, {20, 20}, {110, 110}), "\u2715", theme::kLoss,
               [um] { um->CloseRatingWindow(); });
@@ -214,12 +223,12 @@ void BuildRating(GameObject* root, UIManager* um, CoreWidgets& w) {
     lit->gameObject()->SetActive(false);
     w.starsLit[static_cast<size_t>(i)] = lit;
   }
-  w.rateButton = WideButton(panel, "rateButton", Place::At(ui::kBottom, {0, 60}, {560, 150}), "RATE",
+  w.rateButton = WideButton(panel, "rateButton", Place::At(ui::kBottom, {0, 60}, {560, 150}), Phrase("RateCaps", "RATE"),
                             theme::kPrimary, [um] { um->ShowAndroidReview(); });
   // Shown by the review service on platforms without a rating sheet of their own.
   Image* thanks =
       ui::MakePanel(root, "reviewThanks", Place::At(ui::kBottom, {0, 520}, {800, 140}), theme::kPillDark, 70);
-  ui::MakeText(thanks->gameObject(), "Text", Place::Fill(30, 30, 0, 0), "Thank you for rating!",
+  ui::MakeText(thanks->gameObject(), "Text", Place::Fill(30, 30, 0, 0), Phrase("ThanksForRating", "Thank you for rating!"),
                {.size = 52, .color = theme::kGold, .bold = true});
   thanks->gameObject()->SetActive(false);
   w.reviewThanks = thanks->gameObject();
@@ -237,39 +246,43 @@ void BuildGameplayMenu(GameObject* menu, GameObject* root, const ShapeMetrics& m
                    {.size = 60, .color = theme::kTextDark, .bold = true, .bestFit = true, .minSize = 36});
   Image* hint = ui::MakePanel(menu, "TaxStopText", Place::At(ui::kBottom, {0, m.bottom + 60}, {900, 130}),
                               theme::kPillDark, 65);
-  ui::MakeText(hint->gameObject(), "Text", Place::Fill(30, 30, 0, 0), "Tap STOP when the arrow is low!",
+  ui::MakeText(hint->gameObject(), "Text", Place::Fill(30, 30, 0, 0), Phrase("TaxStopHint", "Tap STOP when the arrow is low!"),
                {.size = 50, .color = theme::kGold, .bold = true, .bestFit = true, .minSize = 30});
   hint->gameObject()->SetActive(false);
   w.taxStopText = hint->gameObject();
 
   // A sheet at the bottom, so the camera's view of the new machine above it stays clear.
-  GameObject* panel = Window(root, "tradeUpgradePopup", {900, 600}, "New Machine!");
+  GameObject* panel = Window(root, "tradeUpgradePopup", {900, 600}, Phrase("NewMachine", "New Machine!"));
   Place::At(ui::kBottom, {0, m.bottom + 60}, {900, 600}).ApplyTo(*panel->GetComponent<RectTransform>());
   panel->parent()->FindChild("Dim")->GetComponent<Image>()->color = Color(0, 0, 0, 0.2f);
   w.tradeUpgradePopup = panel->parent();
   w.tradeUpgradeText = ui::MakeText(panel, "tradeUpgradeText", Place::At(ui::kCenter, {0, 30}, {780, 200}),
                                     "", {.size = 60, .color = theme::kGain, .bold = true, .wrap = true});
-  WideButton(panel, "CloseUpgradePopUp", Place::At(ui::kBottom, {0, 60}, {560, 150}), "GREAT!",
+  WideButton(panel, "CloseUpgradePopUp", Place::At(ui::kBottom, {0, 60}, {560, 150}), Phrase("GreatCaps", "GREAT!"),
              theme::kPrimary, [um] { um->CloseUpgradePopUp(); });
 }
 
-// One line of the result window: a caption on the left, the amount on a dark chip on the right
-// (the amounts turn pure green or red, which reads on dark).
+// One line of the result window, a node "<name>Row" holding a caption on the left and the
+// amount on a dark chip on the right; the window shows only the rows a day is about and
+// stacks them from the top.
 Text* ResultRow(GameObject* panel, const char* name, float y, const std::string& caption,
                 Text** captionOut = nullptr) {
-  Text* c =
-      ui::MakeText(panel, std::string(name) + "Caption", Place::At(ui::kTop, {-200, y}, {440, 90}), caption,
-                   {.size = 48,
-                    .color = theme::kTextDark,
-                    .bold = true,
-                    .align = TextAnchor::MiddleLeft,
-                    .bestFit = true,
-                    .minSize = 30});
+  GameObject* row =
+      ui::MakeNode(panel, std::string(name) + "Row", Place::At(ui::kTop, {0, y}, {860, 100}))->gameObject();
+  // One size for every caption: a long phrase wraps onto a second line rather than shrinking
+  // its own row.
+  Text* c = ui::MakeText(row, std::string(name) + "Caption", Place::At(ui::kCenter, {-200, 0}, {440, 116}),
+                         caption,
+                         {.size = 44,
+                          .color = theme::kTextDark,
+                          .bold = true,
+                          .align = TextAnchor::MiddleLeft,
+                          .wrap = true});
   if (captionOut) *captionOut = c;
-  Image* chip = ui::MakePanel(panel, std::string(name) + "Chip", Place::At(ui::kTop, {210, y}, {340, 96}),
+  Image* chip = ui::MakePanel(row, std::string(name) + "Chip", Place::At(ui::kCenter, {210, 0}, {360, 96}),
                               theme::kPillDark, 48);
   return ui::MakeText(chip->gameObject(), name, Place::Fill(20, 20, 0, 0), "$0",
-                      {.size = 54, .color = Color(0, 1, 0, 1), .bold = true, .bestFit = true, .minSize = 30});
+                      {.size = 54, .color = theme::kGold, .bold = true, .bestFit = true, .minSize = 30});
 }
 
 // The result window of a level, shown with the win and the lose menu.
@@ -282,11 +295,12 @@ void BuildResultWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
   w.bandImage = ui::MakePanel(p, "bandImage", Place::At(ui::kTop, {0, 70}, {1000, 200}), w.bandColors[0], 40);
   w.bandImage->shadow = theme::kSoftShadow;
   w.completedFailed = ui::MakeText(w.bandImage->gameObject(), "completedFailed", Place::Fill(40, 40, 10, 10),
-                                   "COMPLETED!", kit::Headline(92));
-  w.resultDayText = ui::MakeText(p, "resultDayText", Place::At(ui::kTop, {0, -150}, {600, 80}), "Day 1",
+                                   Phrase("Completed", "COMPLETED!"), kit::Headline(92));
+  w.resultDayText = ui::MakeText(p, "resultDayText", Place::At(ui::kTop, {0, -150}, {600, 80}), Phrase("Day", "Day") + " 1",
                                  {.size = 56, .color = Color::Hex(0x7A8699), .bold = true});
   w.tradeProfitText = ResultRow(p, "tradeProfitText", -250, Phrase("TradeProfit", "Trade Profit"));
-  w.biddingAmountText = ResultRow(p, "biddingAmountText", -370, Phrase("Amount", "Amount"));
+  w.biddingAmountText =
+      ResultRow(p, "biddingAmountText", -370, Phrase("Stake", "Stake"), &w.biddingAmountCaption);
   w.taxAmount = ResultRow(p, "taxAmount", -490, "", &w.taxExchangeHeaderText);
   w.taxExchangeHeaderText->gameObject()->name = "taxExchangeHeaderText";
   ui::MakePanel(p, "Rule", Place::At(ui::kTop, {0, -590}, {800, 6}), Color::Hex(0xE3E7EE), 3);
@@ -296,19 +310,19 @@ void BuildResultWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
       ui::MakePanel(p, "TotalChip", Place::At(ui::kTop, {210, -640}, {340, 120}), theme::kPillDark, 60);
   w.totalProfitText =
       ui::MakeText(totalChip->gameObject(), "totalProfitText", Place::Fill(20, 20, 0, 0), "$0",
-                   {.size = 70, .color = Color(0, 1, 0, 1), .bold = true, .bestFit = true, .minSize = 34});
+                   {.size = 70, .color = theme::kGold, .bold = true, .bestFit = true, .minSize = 34});
   w.rewardButtonWin =
-      VideoButton(p, "rewardButtonWin", Place::At(ui::kBottom, {0, 210}, {760, 170}), "GET x1.3",
+      VideoButton(p, "rewardButtonWin", Place::At(ui::kBottom, {0, 210}, {760, 170}), Phrase("GetX13", "GET x1.3"),
                   theme::kBitcoin, [um] { um->ShowRewarded(UIManager::RewardedAds::LevelComplete); })
           ->gameObject();
   w.rewardButtonLose =
       VideoButton(
-          p, "rewardButtonLose", Place::At(ui::kBottom, {0, 210}, {760, 170}), "Get $0", theme::kBitcoin,
+          p, "rewardButtonLose", Place::At(ui::kBottom, {0, 210}, {760, 170}), Phrase("Get", "Get") + " $0", theme::kBitcoin,
           [um] { um->ShowRewarded(UIManager::RewardedAds::LevelFail); }, &w.rewardButtonLoseText)
           ->gameObject();
   w.rewardButtonLoseText->gameObject()->name = "rewardButtonLoseText";
   Button* next = WideButton(p, "continueButtonObject", Place::At(ui::kBottom, {0, 50}, {560, 130}),
-                            "Next Day", theme::kSecondary, [um] { um->NextLevel(); });
+                            Phrase("NextDay", "Next Day"), theme::kSecondary, [um] { um->NextLevel(); });
   w.continueButtonObject = next->gameObject();
   w.continueButtonText = ui::LabelOf(next);
   w.continueButtonText->gameObject()->name = "continueButtonText";
@@ -317,7 +331,7 @@ void BuildResultWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
 
 // The welcome-back screen: what the mining farm made while the game was away.
 void BuildWelcomeBack(GameObject* root, UIManager* um, CoreWidgets& w) {
-  GameObject* panel = Window(root, "welcomeBackScreen", {900, 900}, "Welcome Back!");
+  GameObject* panel = Window(root, "welcomeBackScreen", {900, 900}, Phrase("WelcomeBack", "Welcome Back!"));
   w.welcomeBackScreen = panel->parent();
   ui::MakeText(panel, "WelcomeLine", Place::At(ui::kTop, {0, -200}, {780, 130}),
                Phrase("WelcomeBackText", "Your mining farm kept working while you were away:"),
@@ -331,9 +345,9 @@ void BuildWelcomeBack(GameObject* root, UIManager* um, CoreWidgets& w) {
   w.welcomBitcoinAmount =
       ui::MakeText(chip->gameObject(), "welcomBitcoinAmount", Place::Fill(150, 30, 0, 0), "+0.00 Btc",
                    {.size = 66, .color = theme::kBitcoin, .bold = true, .bestFit = true, .minSize = 30});
-  VideoButton(panel, "WelcomeDoubleButton", Place::At(ui::kBottom, {0, 210}, {700, 160}), "COLLECT x2",
+  VideoButton(panel, "WelcomeDoubleButton", Place::At(ui::kBottom, {0, 210}, {700, 160}), Phrase("CollectX2", "COLLECT x2"),
               theme::kBitcoin, [um] { um->ShowRewarded(UIManager::RewardedAds::WelcomeBack); });
-  WideButton(panel, "CloseWelcomeScreen", Place::At(ui::kBottom, {0, 50}, {560, 130}), "Collect",
+  WideButton(panel, "CloseWelcomeScreen", Place::At(ui::kBottom, {0, 50}, {560, 130}), Phrase("Collect", "Collect"),
              theme::kSecondary, [um] { um->CloseWelcomeScreen(); });
 }
 
@@ -358,6 +372,13 @@ CoreWidgets BuildPersistentLayout(GameObject* canvasRoot, int shape, UIManager* 
 
   w.myMoneyBar = Pill(r, "myMoneyBar", Place::At(ui::kTopLeft, {36, -m.top}, {420, 110}), theme::kGold, "$",
                       "moneyText", &w.moneyText, theme::kGold);
+  Image* stake = ui::MakePanel(r, "stakeChip", Place::At(ui::kTopLeft, {476, -(m.top + 10)}, {400, 90}),
+                               Color::Hex(0x3A2A10, 0.85f), 45);
+  stake->shadow = theme::kSoftShadow;
+  w.stakeChip = stake->gameObject();
+  w.stakeText = ui::MakeText(w.stakeChip, "stakeText", Place::Fill(28, 28, 4, 4), "",
+                             {.size = 46, .color = Color::White(), .bold = true, .bestFit = true, .minSize = 26});
+  w.stakeChip->SetActive(false);
   w.myBtcBar = Pill(r, "myBtcBar", Place::At(ui::kTopLeft, {36, -(m.top + 130)}, {360, 96}), theme::kBitcoin,
                     "B", "btcAmount", &w.btcAmount, Color::White());
   const char* menuNames[4] = {"StartMenu", "GameplayMenu", "WinMenu", "LoseMenu"};

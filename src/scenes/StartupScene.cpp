@@ -2,6 +2,7 @@
 #include "core/AdManager.h"
 #include "core/HapticsManager.h"
 #include "core/Loader.h"
+#include "core/Phrases.h"
 #include "core/Theme.h"
 #include "core/UIManager.h"
 #include "engine/core/World.h"
@@ -45,7 +46,7 @@ void BuildStartupScene(eng::World& w) {
   card->shadow = theme::kPanelShadow;
   ui::MakeText(card->gameObject(), "TitleText", ui::Place::Fill(30, 30, 40, 180), "Ticker Tycoon",
                {.size = 110, .color = theme::kTextDark, .bold = true, .bestFit = true});
-  ui::MakeText(card->gameObject(), "SubtitleText", ui::Place::Fill(30, 30, 230, 50), "Buy low. Sell high.",
+  ui::MakeText(card->gameObject(), "SubtitleText", ui::Place::Fill(30, 30, 230, 50), Phrase("Tagline", "Buy low. Sell high."),
                {.size = 52, .color = theme::kGain, .bold = true});
 }
 

@@ -40,7 +40,7 @@ void StatRow(GameObject* panel, float y, const char* title, const char* glyph, C
   auto* item = r->AddComponent<StatItem>();
   item->title = title;
   item->rentType = type;
-  item->titleText = Label(r, "titleText", Place::At(ui::kLeft, {130, 0}, {250, 80}), title, 42,
+  item->titleText = Label(r, "titleText", Place::At(ui::kLeft, {130, 0}, {250, 80}), Phrase(title, title), 42,
                           theme::kTextDark, TextAnchor::MiddleLeft);
   item->amountText =
       Label(r, "amountText", Place::At(ui::kLeft, {390, 0}, {110, 80}), "0", 44, theme::kTextDark);
@@ -77,8 +77,8 @@ void BuildStatsPanel(GameObject* root, UIManager* um, CoreWidgets& w) {
   Image* chip =
       ui::MakePanel(p, "NetWorthChip", Place::At(ui::kTop, {0, -170}, {860, 130}), theme::kPillDark, 65);
   w.netWorth =
-      Label(chip->gameObject(), "netWorth", Place::Fill(36, 36, 0, 0), "Net Worth: 0.00", 56, theme::kGold);
-  w.weeklyProfit = Label(p, "weeklyProfit", Place::At(ui::kTop, {0, -310}, {860, 80}), "Weekly Income: 0", 48,
+      Label(chip->gameObject(), "netWorth", Place::Fill(36, 36, 0, 0), Phrase("NetWorth", "Net Worth:") + " 0.00", 56, theme::kGold);
+  w.weeklyProfit = Label(p, "weeklyProfit", Place::At(ui::kTop, {0, -310}, {860, 80}), Phrase("WeeklyProfit", "Weekly Income:") + " 0", 48,
                          theme::kGain);
   // The table.
   const float head = -400;
@@ -184,7 +184,7 @@ void BuildGiftWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
                                        Place::Center({250, 110}, {std::sin(mid) * r, std::cos(mid) * r}));
     slot->transform().SetLocalEulerAngles({0, 0, 90.f - start - 22.5f});
     const int l = segs[i].label;
-    const std::string text = l == 6 ? "FREE\nBOAT" : l == 7 ? "FREE\nCAR" : "";
+    const std::string text = l == 6 ? Phrase("FreeBoat", "FREE\nBOAT") : l == 7 ? Phrase("FreeCar", "FREE\nCAR") : "";
     Text* t = ui::MakeText(slot->gameObject(), "Text", Place::Fill(), text,
                            {.size = 46,
                             .color = Color::White(),
@@ -221,13 +221,13 @@ void BuildGiftWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
   // Buttons: spin (a video), +30 % (a video), and continue without.
   Text* spinLabel = nullptr;
   Button* spin = kit::VideoButton(
-      p, "openGiftButton", Place::At(ui::kBottom, {0, 160}, {760, 160}), "Spin The Wheel",
+      p, "openGiftButton", Place::At(ui::kBottom, {0, 160}, {760, 160}), Phrase("SpinTheWheel", "Spin The Wheel"),
       Color::Hex(0x9B59B6), [um] { um->ShowRewarded(UIManager::RewardedAds::UnlockGift); }, &spinLabel);
   spinLabel->gameObject()->name = "spinButtonText";
   wheel->openGiftButton = spin;
   wheel->spinButtonText = spinLabel;
   wheel->accelerateButton =
-      kit::VideoButton(p, "accelerateButton", Place::At(ui::kBottom, {0, 160}, {760, 160}), "+30% GIFT",
+      kit::VideoButton(p, "accelerateButton", Place::At(ui::kBottom, {0, 160}, {760, 160}), Phrase("GiftBoost", "+30% GIFT"),
                        theme::kBitcoin, [um] { um->ShowRewarded(UIManager::RewardedAds::Booster); });
   Button* cont = ui::MakeButton(
       p, "continueButton", Place::At(ui::kBottom, {0, 40}, {560, 100}), Phrase("NoThanks", "No, Thanks"),
@@ -274,7 +274,7 @@ void BuildRentWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
       ui::MakePanel(p, "RentChip", Place::At(ui::kTop, {0, -330}, {620, 150}), theme::kPillDark, 75);
   w.rentCollectAmount =
       Label(chip->gameObject(), "rentCollectAmount", Place::Fill(30, 30, 0, 0), "$0", 80, theme::kGold);
-  kit::VideoButton(p, "RentVideoButton", Place::At(ui::kBottom, {0, 210}, {720, 160}), "COLLECT x1.3",
+  kit::VideoButton(p, "RentVideoButton", Place::At(ui::kBottom, {0, 210}, {720, 160}), Phrase("CollectX13", "COLLECT x1.3"),
                    theme::kBitcoin, [um] { um->ShowRewarded(UIManager::RewardedAds::RentIncrease); });
   kit::WideButton(p, "CollectWeeklyIncome", Place::At(ui::kBottom, {0, 50}, {560, 130}),
                   Phrase("Collect", "Collect"), theme::kSecondary, [um] { um->CollectWeeklyIncome(); });

@@ -14,9 +14,10 @@ class LocalizationRecorder : public ILocalization {
   std::map<std::string, std::string, std::less<>> texts;  // phrase -> answer
   std::string lang = "en";
   bool acceptLanguages = true;  // what SetLanguage answers
+  bool recordGets = true;       // off: Get answers without a record (long runs stay flat)
 
   std::string Get(std::string_view phrase, std::string_view fallback) override {
-    calls.push_back("Get(" + std::string(phrase) + ")");
+    if (recordGets) calls.push_back("Get(" + std::string(phrase) + ")");
     auto it = texts.find(phrase);
     return it != texts.end() ? it->second : std::string(fallback);
   }

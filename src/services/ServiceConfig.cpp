@@ -1,6 +1,7 @@
 #include "services/ServiceConfig.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -27,8 +28,28 @@ ServiceConfig ServiceConfig::Load(const std::string& path) {
   return config;
 }
 
+namespace {
+std::string g_installedAssets;  // found beside the program
+}  // namespace
+
+std::string ServiceConfig::UseAssetDirNear(const std::string& programDir) {
+  g_installedAssets.clear();
+  if (programDir.empty()) return {};
+  for (const char* rel : {"assets", "../share/tickertycoon/assets"}) {
+    const std::filesystem::path p = std::filesystem::path(programDir) / rel;
+    std::error_code ec;
+    if (std::filesystem::is_directory(p / "lang", ec)) {
+      g_installedAssets = std::filesystem::weakly_canonical(p, ec).string();
+      if (g_installedAssets.empty()) g_installedAssets = p.string();
+      break;
+    }
+  }
+  return g_installedAssets;
+}
+
 std::string ServiceConfig::DefaultAssetDir() {
   if (const char* env = std::getenv("TT_ASSET_DIR"); env && *env) return env;
+  if (!g_installedAssets.empty()) return g_installedAssets;
 #ifdef TT_ASSET_DIR
   return TT_ASSET_DIR;
 #else

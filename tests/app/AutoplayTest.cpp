@@ -39,26 +39,6 @@ TEST(Autoplay, PlaysThroughTheWeekendAtHome) {
   EXPECT_LT(weekend, sixth);
 }
 
-// With money to spare at the weekend the bot buys the cheapest thing it does not own, through
-// the store menu and the shop's own buttons, and the purchase is in the save.
-TEST(Autoplay, BuysTheCheapestAffordableItemAtTheWeekend) {
-  const std::string dir = FreshDir("autoplay-shop");
-  const RunResult r = RunGame("--headless --data-dir " + dir +
-                              " --pref-int firstrun=1 --pref-int level=5 --pref-int weekday=5"
-                              " --pref-str longmoney=50000 --pref-str car=0000000000 --autoplay 2 --seconds 200");
-  EXPECT_EQ(r.exitCode, 0) << r.output;
-  const size_t buy = r.output.find("AUTOPLAY buy car Car_Hatchback $3000");
-  ASSERT_NE(buy, std::string::npos) << r.output;
-  EXPECT_EQ(r.output.find("AUTOPLAY buy", buy + 1), std::string::npos) << r.output;  // once a weekend
-  EXPECT_LT(r.output.find("AUTOPLAY weekend=1"), buy);
-  EXPECT_EQ(r.output.find("AUTOPLAY weekend=2"), std::string::npos) << r.output;  // the way back is no new weekend
-  EXPECT_LT(buy, r.output.find("AUTOPLAY level=6 "));
-  eng::PrefStore save;
-  ASSERT_TRUE(save.Open(dir));
-  EXPECT_EQ(save.GetString("car", ""), "1000000000");
-  EXPECT_EQ(save.GetInt("carselected", -1), 0);
-}
-
 // From a fresh start through Day 20: one line per level, both built bonus games played to a
 // decision and the ones not built yet passed over, and the run ends by itself.
 TEST(Autoplay, PlaysFromAFreshStartPastTheFirstBonusGames) {
@@ -94,6 +74,26 @@ TEST(Autoplay, OneSeedPlaysTheSameGameTwice) {
   const std::string first = run("seed-a"), second = run("seed-b");
   EXPECT_NE(first.find("AUTOPLAY level=16"), std::string::npos) << first;  // the bonus games included
   EXPECT_EQ(first, second);
+}
+
+// With money to spare at the weekend the bot buys the cheapest thing it does not own, through
+// the store menu and the shop's own buttons, and the purchase is in the save.
+TEST(Autoplay, BuysTheCheapestAffordableItemAtTheWeekend) {
+  const std::string dir = FreshDir("autoplay-shop");
+  const RunResult r = RunGame("--headless --data-dir " + dir +
+                              " --pref-int firstrun=1 --pref-int level=5 --pref-int weekday=5"
+                              " --pref-str longmoney=50000 --pref-str car=0000000000 --autoplay 2 --seconds 200");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const size_t buy = r.output.find("AUTOPLAY buy car Car_Hatchback $3000");
+  ASSERT_NE(buy, std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("AUTOPLAY buy", buy + 1), std::string::npos) << r.output;  // once a weekend
+  EXPECT_LT(r.output.find("AUTOPLAY weekend=1"), buy);
+  EXPECT_EQ(r.output.find("AUTOPLAY weekend=2"), std::string::npos) << r.output;  // the way back is no new weekend
+  EXPECT_LT(buy, r.output.find("AUTOPLAY level=6 "));
+  eng::PrefStore save;
+  ASSERT_TRUE(save.Open(dir));
+  EXPECT_EQ(save.GetString("car", ""), "1000000000");
+  EXPECT_EQ(save.GetInt("carselected", -1), 0);
 }
 
 TEST(Autoplay, RefusesABadLevelCount) {

@@ -40,7 +40,7 @@ TEST(GameFlow, BadSavedValuesLoadAsSoundOnes) {
   std::string dir = FreshDir("badsave");
   std::string check = WriteFile(dir, "check.tts",
                                 "wait-until-scene Gameplay 3\nwait 1\nexpect-text levelText Day 1\n"
-                                "expect-text moneyText $100\nexpect-text dayText Day 1/6\n");
+                                "expect-text moneyText $100\nexpect-text dayText 1/6\n");
   auto r = RunGame("--headless --data-dir " + dir +
                        " --pref-int firstrun=1 --pref-str longmoney=12abc --pref-int level=-4 --pref-int weekday=9"
                        " --pref-int charselected=42 --pref-str btcAmount=1,5 --script " + check);

@@ -2,7 +2,10 @@
 // the ad layer and what they grant, the free-money offer, the welcome back and the level events.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/AbbrevationUtility.h"
 #include "core/AdButtonActivator.h"
@@ -10,6 +13,7 @@
 #include "core/Epoch.h"
 #include "core/GamePrefs.h"
 #include "core/SaveCodec.h"
+#include "core/Theme.h"
 #include "core/TradeLevel.h"
 #include "core/UIManager.h"
 #include "core/WealthHooks.h"
@@ -20,6 +24,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UISystem.h"
@@ -39,12 +44,14 @@ constexpr double kFrame = 1.0 / 64;  // binary-exact, so timings land on a frame
 struct FakeTrade : TradeLevel {
   Phase phase = Phase::Trade;
   int64_t bid = 0, tax = 0, exchange = 0;
+  std::string currency = "\u20AC";
   int allIns = 0;
   void StartGame() override {}
   Phase CurrentPhase() const override { return phase; }
   int64_t BiddingAmount() const override { return bid; }
   int64_t TaxPayedAmount() const override { return tax; }
   int64_t ExchangeBalance() const override { return exchange; }
+  std::string ExchangeCurrencySymbol() const override { return currency; }
   void AllInAdResult(bool watched) override { allIns += watched; }
 };
 
@@ -117,6 +124,28 @@ struct Results : ::testing::Test {
     ASSERT_TRUE(um->ui.resultWindow->activeSelf());
   }
   bool Shown(eng::GameObject* g) const { return g && g->activeInHierarchy(); }
+  // "caption amount" of each shown result row, top to bottom; a loss or gain adds "(red)" or
+  // "(green)" by its colour.
+  std::vector<std::string> Rows() const {
+    std::vector<std::pair<float, std::string>> rows;
+    eng::Text* tradeCaption =
+        um->ui.tradeProfitText->gameObject()->parent()->parent()->FindChild("tradeProfitTextCaption")
+            ->GetComponent<eng::Text>();
+    const std::pair<eng::Text*, eng::Text*> all[] = {{tradeCaption, um->ui.tradeProfitText},
+                                                     {um->ui.biddingAmountCaption, um->ui.biddingAmountText},
+                                                     {um->ui.taxExchangeHeaderText, um->ui.taxAmount}};
+    for (auto [caption, t] : all) {
+      eng::GameObject* row = t->gameObject()->parent()->parent();
+      if (!Shown(row)) continue;
+      std::string tone = t->color == theme::kLossOnDark ? " (red)" : t->color == theme::kGainOnDark ? " (green)" : "";
+      rows.emplace_back(row->GetComponent<eng::RectTransform>()->anchoredPosition.y,
+                        caption->text + " " + t->text + tone);
+    }
+    std::sort(rows.begin(), rows.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::vector<std::string> out;
+    for (auto& r : rows) out.push_back(r.second);
+    return out;
+  }
   // The gift window that follows a payout, closed without spinning.
   void CloseGift() {
     for (int i = 0; i < 4 * 64 && !Shown(um->ui.giftWindow); ++i) Frames(1);
@@ -139,18 +168,21 @@ TEST_F(Results, WindowAndPayoutFollowTheLevelKind) {
     bool won, video;
     int64_t target, profit, balance, tax, exchange;
     const char* header;
-    const char* shownTax;
-    bool taxRed;
+    std::vector<std::string> rows;  // shown, top to bottom: each row once, about this day
     int64_t paid;
   } cases[] = {
-      {"won trade", Phase::Trade, true, false, 500, 520, 1500, 0, 0, "Trade Profit", "$520", false, 1500},
-      {"won trade, video", Phase::Trade, true, true, 500, 520, 1500, 0, 0, "Trade Profit", "$520", false,
-       1950},
-      {"video cuts toward zero", Phase::Trade, true, true, 500, 520, 1001, 0, 0, "Trade Profit", "$520",
-       false, 1301},
-      {"tax", Phase::Tax, true, false, 2000, 2100, 0, -300, 0, "Tax Payed", "$-300", true, 1700},
-      {"exchange loss", Phase::Exchange, true, false, 35, 40, 0, 0, -7, "Exchange Profit", "$-7", true, 28},
-      {"exchange gain", Phase::Exchange, true, false, 35, 40, 0, 0, 9, "Exchange Profit", "$9", false, 44},
+      {"won trade", Phase::Trade, true, false, 500, 520, 1500, 0, 0, "Trade Profit",
+       {"Trade Profit +$520 \u25B2 (green)", "Stake $0"}, 1500},
+      {"won trade, video", Phase::Trade, true, true, 500, 520, 1500, 0, 0, "Trade Profit",
+       {"Trade Profit +$520 \u25B2 (green)", "Stake $0"}, 1950},
+      {"video cuts toward zero", Phase::Trade, true, true, 500, 520, 1001, 0, 0, "Trade Profit",
+       {"Trade Profit +$520 \u25B2 (green)", "Stake $0"}, 1301},
+      {"tax", Phase::Tax, true, false, 2000, 2100, 0, -300, 0, "Tax Payed",
+       {"Target Profit $2K", "Tax Payed -$300 \u25BC (red)"}, 1700},
+      {"exchange loss", Phase::Exchange, true, false, 35, 40, 0, 0, -7, "Exchange Profit",
+       {"Target Profit \u20AC35", "Exchange Profit -$7 \u25BC (red)"}, 28},
+      {"exchange gain", Phase::Exchange, true, false, 35, 40, 0, 0, 9, "Exchange Profit",
+       {"Target Profit \u20AC35", "Exchange Profit +$9 \u25B2 (green)"}, 44},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -167,8 +199,8 @@ TEST_F(Results, WindowAndPayoutFollowTheLevelKind) {
     EXPECT_EQ(Prefs().GetInt("weekday", 0), um->weekDay);
     EXPECT_EQ(um->longMoney, 0);  // shown and added after Continue
     EXPECT_EQ(um->ui.taxExchangeHeaderText->text, c.header);
-    EXPECT_EQ(um->ui.taxAmount->text, c.shownTax);
-    EXPECT_EQ(um->ui.taxAmount->color == eng::Color(1, 0, 0, 1), c.taxRed);
+    EXPECT_EQ(Rows(), c.rows);
+    EXPECT_EQ(um->ui.totalProfitText->color, theme::kGold);  // what is paid, neither gain nor loss
     EXPECT_EQ(um->ui.completedFailed->text, "COMPLETED!");
     EXPECT_EQ(um->ui.bandImage->color, um->ui.bandColors[0]);
     EXPECT_TRUE(Shown(um->ui.rewardButtonWin));
@@ -213,8 +245,13 @@ TEST_F(Results, LostLevelReturnsTheStakeOnceOrTwiceWithTheVideo) {
   const int level = um->level;
   // Continue: the stake back and the same level again.
   um->longMoney = 0;
+  trade.bid = 1050;
   Decide(false, 200, -50, 1000);
   EXPECT_EQ(um->ui.completedFailed->text, "Failed To Reach Target!");
+  // The loss reads as one: sign, mark and colour; the total is what comes back, not a gain.
+  EXPECT_EQ(Rows(), (std::vector<std::string>{"Trade Profit -$50 \u25BC (red)", "Stake $1.05K"}));
+  EXPECT_EQ(um->ui.totalProfitText->text, "$1K");
+  EXPECT_EQ(um->ui.totalProfitText->color, theme::kGold);
   EXPECT_EQ(um->ui.rewardButtonLoseText->text, "Get $1K");
   EXPECT_EQ(um->ui.continueButtonText->text, "Try Again");
   EXPECT_EQ(um->ui.bandImage->color, um->ui.bandColors[1]);
@@ -414,4 +451,20 @@ TEST_F(Results, LevelEventsCarryTheLevelAndTheScore) {
 TEST_F(Results, AllInVideoGoesToTheTradeLevel) {
   Watch(UIManager::RewardedAds::AllIn);
   EXPECT_EQ(trade.allIns, 1);
+}
+
+TEST_F(Results, TheStakeInTheMachineShowsBesideTheWalletOnlyWhileTrading) {
+  um->longMoney = 100;
+  um->ToggleMenu(MenuSelect::gameplay);
+  um->SetBidMoney(100);
+  EXPECT_EQ(um->ui.moneyText->text, "$0");  // the wallet, with the whole stake out of it
+  ASSERT_TRUE(Shown(um->ui.stakeChip));
+  EXPECT_EQ(um->ui.stakeText->text, "$100 in play");
+  um->bidMoney = 130;  // a sale raised the balance
+  um->SetMoneyText();
+  EXPECT_EQ(um->ui.stakeText->text, "$130 in play");
+  Decide(true, 35, 30, 130);
+  EXPECT_FALSE(Shown(um->ui.stakeChip)) << "the result window says what comes back";
+  um->ToggleMenu(MenuSelect::start);
+  EXPECT_FALSE(Shown(um->ui.stakeChip));
 }

@@ -11,6 +11,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UISystem.h"
 #include "scenes/SceneBuilders.h"
+#include "services/LocalizationRecorder.h"
 #include "services/Services.h"
 
 using namespace tt;
@@ -20,7 +21,8 @@ TEST(SceneChangeMemory, TwoHundredDeskLoadsKeepTheHeapFlat) {
   eng::PrefStore store;
   store.OpenInMemory();
   InstallPrefs(&store);
-  Services::InstallRecorders();
+  // The recorder would keep a line per phrase looked up, which is the test's, not the game's.
+  Services::InstallRecorders().loc->recordGets = false;
   {
     eng::World w;
     w.AddSystem<eng::UISystem>();

@@ -143,7 +143,7 @@ TEST_F(Gift, SpinsPayIntoTheStoreNeverRepeatASegmentAndTheThirdCloses) {
     EXPECT_LE(turned, wheel->rewardIndex * 45.f + 40.f + 1e-3f);
     if (spin < 3) {
       EXPECT_TRUE(Visible(wheel->openGiftButton));
-      EXPECT_EQ(wheel->spinButtonText->text, "Spin Again!\n" + std::to_string(spin) + "/3");
+      EXPECT_EQ(wheel->spinButtonText->text, "Spin Again! " + std::to_string(spin) + "/3");
     }
   }
   EXPECT_NE(landed[0], landed[1]);

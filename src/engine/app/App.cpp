@@ -8,6 +8,7 @@
 
 #include "engine/app/AppHost.h"
 #include "engine/app/BenchStats.h"
+#include "engine/app/ProfilerWindow.h"
 #include "engine/app/Script.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/Showcase.h"
@@ -262,6 +263,7 @@ int App::Run(int argc, char** argv, double mainStartMs) {
   AppHost host(*this, *world_, *input_, *ui_, prefs_);
 
   BenchStats bench(mainStartMs);
+  ProfilerWindow profiler;
   const bool fixedStep = opt_.headless || opt_.offscreen || opt_.benchFrames > 0;
   double last = MonotonicSeconds();
   int64_t frames = 0;
@@ -297,6 +299,7 @@ int App::Run(int argc, char** argv, double mainStartMs) {
         bench.Restart();  // the frames that count start later
       } else {
         bench.FrameDone();
+        if (bench.frames() == 1) profiler.Open();  // from the second measured frame on
         const RenderStats gpu = renderer_->lastFrameStats();
         bench.AddGpuFrame(double(gpu.drawCalls), double(gpu.triangles), double(gpu.uploadBytes),
                          gpu.cachedFrames > 0);
@@ -308,6 +311,7 @@ int App::Run(int argc, char** argv, double mainStartMs) {
     if (opt_.seconds > 0 && world_->time.time >= opt_.seconds) quit_ = true;
   }
 
+  profiler.Close();
   if (exitCode == 0) exitCode = quitCode_;
   // A measured run may end inside its script: the script only leads to the scene measured.
   const bool benchDone = opt_.benchFrames > 0 && bench.frames() >= opt_.benchFrames;

@@ -4,7 +4,10 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
+#include "engine/scene3d/BoxCollider.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/Physics.h"
+#include "engine/ui/Graphic.h"
 
 namespace eng {
 
@@ -73,6 +76,78 @@ bool AppHost::WorldObjectScreenPoint(const std::string& name, float& x, float& y
   Vec2 d = ui_.PixelsToDesign(Vec2(p.x, p.y));
   x = d.x;
   y = d.y;
+  return true;
+}
+
+namespace {
+bool SelfOrBelow(const GameObject* g, const GameObject* root) {
+  for (; g; g = g->parent())
+    if (g == root) return true;
+  return false;
+}
+}  // namespace
+
+bool AppHost::Reachable(const std::string& name, float margin, std::string& found) {
+  const int pw = app_.viewWidth(), ph = app_.viewHeight();
+  const Vec2 screen = ui_.PixelsToDesign(Vec2(float(pw), float(ph)));
+  Vec2 lo, hi;
+  GameObject* target = nullptr;
+  bool onScreenCanvas = false;
+  WidgetInfo wi;
+  if (ui_.FindWidget(name, wi)) {
+    if (!wi.visible || !wi.projected) {
+      found = wi.visible ? "not placed on screen" : "hidden";
+      return false;
+    }
+    lo = Vec2(wi.x, wi.y);
+    hi = lo + Vec2(wi.w, wi.h);
+    target = wi.object;
+    onScreenCanvas = !wi.worldCanvas;
+  } else if (GameObject* g = world_.Find(name, true)) {
+    Camera* cam = Camera::main();
+    std::vector<BoxCollider*> boxes;
+    g->GetComponentsInChildren(boxes);
+    if (!g->activeInHierarchy() || !cam || boxes.empty()) {
+      found = !g->activeInHierarchy() ? "inactive" : !cam ? "no camera" : "no box collider";
+      return false;
+    }
+    lo = Vec2(INFINITY);
+    hi = Vec2(-INFINITY);
+    for (const BoxCollider* b : boxes)
+      for (int i = 0; i < 8; ++i) {
+        const Vec3 corner = b->center + b->size * 0.5f * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const Vec3 p = cam->WorldToScreenPoint(b->transform().TransformPoint(corner), pw, ph);
+        if (p.z <= 0) {
+          found = "behind the camera";
+          return false;
+        }
+        const Vec2 d = ui_.PixelsToDesign(Vec2(p.x, p.y));
+        lo = glm::min(lo, d);
+        hi = glm::max(hi, d);
+      }
+    target = g;
+  } else {
+    found = "no widget or object named " + name;
+    return false;
+  }
+  if (lo.x < margin || lo.y < margin || hi.x > screen.x - margin || hi.y > screen.y - margin) {
+    found = fmt::format("[{:.0f} {:.0f} {:.0f} {:.0f}] is not inside the {:.0f} x {:.0f} screen less {:g}", lo.x,
+                        lo.y, hi.x - lo.x, hi.y - lo.y, screen.x, screen.y, margin);
+    return false;
+  }
+  const Vec2 centre = ui_.DesignToPixels((lo + hi) * 0.5f);
+  Graphic* top = ui_.Raycast(centre);
+  if (onScreenCanvas ? !(top && SelfOrBelow(top->gameObject(), target)) : top != nullptr) {
+    found = "covered by " + (top ? top->gameObject()->name : std::string("nothing that takes the press"));
+    return false;
+  }
+  if (!onScreenCanvas && !wi.worldCanvas) {
+    GameObject* hit = Physics::Get(world_).PointerTarget(centre, pw, ph);
+    if (!hit || !(SelfOrBelow(hit, target) || SelfOrBelow(target, hit))) {
+      found = "a press at its centre reaches " + (hit ? hit->name : std::string("nothing"));
+      return false;
+    }
+  }
   return true;
 }
 

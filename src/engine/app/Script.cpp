@@ -51,6 +51,7 @@ const std::vector<Syntax>& Table() {
       {ScriptOp::ExpectHidden, "expect-hidden", {{"WIDGET", Kind::Token}}},
       {ScriptOp::ExpectScene, "expect-scene", {{"NAME", Kind::Token}}},
       {ScriptOp::ExpectFile, "expect-file", {{"FILE", Kind::Token}}, false, "TEXT"},
+      {ScriptOp::ExpectReachable, "expect-reachable", {{"WIDGET", Kind::Token}}},
       {ScriptOp::Screenshot, "screenshot", {{"FILE", Kind::Token}}},
       {ScriptOp::Log, "log", {}, false, "TEXT"},
   };

@@ -42,6 +42,7 @@ enum class ScriptOp {
   ExpectHidden,
   ExpectScene,
   ExpectFile,
+  ExpectReachable,
   Screenshot,
   Log,
 };

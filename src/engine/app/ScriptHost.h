@@ -29,6 +29,13 @@ class ScriptHost {
   // The on-screen point of a scene object's projected centre. Returns false with a short
   // `reason` when there is none (missing, inactive, behind the camera, off screen).
   virtual bool WorldObjectScreenPoint(const std::string& name, float& x, float& y, std::string& reason) = 0;
+  // Whether a player can press this widget or scene object: shown, inside the screen with
+  // `margin` design units to spare on every side, and a press at its centre reaches it (no
+  // other widget covers it). When not, `found` says why.
+  virtual bool Reachable(const std::string& name, float margin, std::string& found) {
+    found = "not supported by this host";
+    return false;
+  }
   // Name of the scene now loaded.
   virtual std::string CurrentSceneName() = 0;
   // Whether a scene of this name exists (scripts naming another are refused before they run).

@@ -12,6 +12,8 @@ namespace {
 
 // Summing 1/60 sixty times must count as one second.
 constexpr double kTimeSlack = 1e-6;
+// Design units a pressable thing keeps from every screen edge (a thumb needs room to land).
+constexpr float kReachMargin = 20;
 
 std::string WidgetState(bool found, const WidgetProbe& p, const std::string& name) {
   if (!found) return fmt::format("found no widget \"{}\"", name);
@@ -189,6 +191,10 @@ ScriptRunner::Step ScriptRunner::Check(ScriptHost& host, const ScriptCommand& c)
       for (std::string line; std::getline(in, line);)
         if (line.find(c.text) != std::string::npos) return Step::Next;
       return Fail(c, "found no line with that text");
+    }
+    case ScriptOp::ExpectReachable: {
+      std::string found;
+      return host.Reachable(c.name, kReachMargin, found) ? Step::Next : Fail(c, found);
     }
     case ScriptOp::Screenshot:
       return host.Screenshot(c.name) ? Step::Next : Fail(c, fmt::format("could not write \"{}\"", c.name));

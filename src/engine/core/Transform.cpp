@@ -14,10 +14,23 @@ Mat4 Transform::WorldMatrix() const {
 }
 
 const Mat4& Transform::PassMatrix(uint64_t pass) const {
-  if (pass == 0 || passId_ != pass) {
-    passWorld_ = parent_ ? parent_->PassMatrix(pass) * LocalMatrix() : LocalMatrix();
-    passId_ = pass;
+  if (pass != 0 && passId_ == pass) return passWorld_;
+  static uint64_t versions = 0;
+  const Mat4* parentWorld = parent_ ? &parent_->PassMatrix(pass) : nullptr;
+  const uint64_t parentVersion = parent_ ? parent_->version_ : 0;
+  const bool same = passValid_ && madeParent_ == parent_ && madeParentVersion_ == parentVersion &&
+                    madePos_ == localPosition && madeRot_ == localRotation && madeScale_ == localScale;
+  if (!same) {
+    passWorld_ = parentWorld ? *parentWorld * LocalMatrix() : LocalMatrix();
+    passValid_ = true;
+    madePos_ = localPosition;
+    madeRot_ = localRotation;
+    madeScale_ = localScale;
+    madeParent_ = parent_;
+    madeParentVersion_ = parentVersion;
+    version_ = ++versions;
   }
+  passId_ = pass;
   return passWorld_;
 }
 

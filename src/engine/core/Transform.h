@@ -33,8 +33,9 @@ class Transform {
   Mat4 LocalMatrix() const;
   Mat4 WorldMatrix() const;
   // The world matrix as of a collection pass (FrameData::pass): computed once per pass and
-  // transform, so a frame's draws do not walk every parent chain again. Nothing may move
-  // during a pass.
+  // transform, so a frame's draws do not walk every parent chain again, and only where this
+  // transform's local pose or a parent's world matrix changed since the last pass. Nothing may
+  // move during a pass.
   const Mat4& PassMatrix(uint64_t pass) const;
   Vec3 position() const;
   void SetPosition(const Vec3& world);
@@ -64,6 +65,13 @@ class Transform {
   std::vector<Transform*> children_;
   mutable uint64_t passId_ = 0;
   mutable Mat4 passWorld_{1.f};
+  // What passWorld_ was made from: the local pose, the parent and its world matrix's version.
+  // Versions come from one counter, so they never repeat across transforms.
+  mutable bool passValid_ = false;
+  mutable Vec3 madePos_{0.f}, madeScale_{1.f};
+  mutable Quat madeRot_{1.f, 0.f, 0.f, 0.f};
+  mutable const Transform* madeParent_ = nullptr;
+  mutable uint64_t madeParentVersion_ = 0, version_ = 0;
 };
 
 }  // namespace eng

@@ -43,7 +43,8 @@ void FindWorldCanvases(GameObject* g, std::vector<Canvas*>& out) {
 Canvas* Input::CanvasUnder(World& w, Vec2 px, Vec2& canvasPoint) const {
   Camera* cam = Camera::main();
   if (!cam) return nullptr;
-  std::vector<Canvas*> canvases;
+  std::vector<Canvas*>& canvases = canvasScratch_;  // kept: a press allocates nothing
+  canvases.clear();
   for (GameObject* r : w.roots()) FindWorldCanvases(r, canvases);
   if (canvases.empty()) return nullptr;
   Ray ray = cam->ScreenPointToRay(px, viewW_, viewH_);

@@ -66,6 +66,7 @@ class Input : public System {
   Vec2 frameDelta_{0.f};
   ObjectRef pressObj_, hoverObj_;
   ObjectRef pressCanvas_;  // the world canvas that took the press
+  mutable std::vector<class Canvas*> canvasScratch_;
 };
 
 }  // namespace eng

@@ -44,5 +44,7 @@ class Platform {
 double MonotonicSeconds();
 // Folder for saves of this app on this system (SDL's pref path); empty when there is none.
 std::string DefaultDataDir(const std::string& org, const std::string& app);
+// The folder the running program is in, with a trailing slash ("" when the system cannot say).
+std::string ProgramDir();
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include "engine/scene3d/Camera.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -36,10 +37,17 @@ Mat4 Camera::ViewMatrix() const {
   return glm::lookAtLH(pos, pos + t.forward(), t.up());
 }
 
+float Camera::VerticalFov(float a) const {
+  const float fov = std::clamp(fieldOfView, 1.f, 179.f);
+  if (fitAspect <= 0 || a <= 0 || a >= fitAspect) return fov;
+  const float half = std::atan(std::tan(glm::radians(fov) * 0.5f) * fitAspect / a);
+  return std::clamp(glm::degrees(2.f * half), 1.f, 179.f);
+}
+
 Mat4 Camera::ProjectionMatrix(float a) const {
   float n = std::max(nearClip, 1e-4f);
   float f = std::max(farClip, n * 1.001f);
-  return glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 1.f, 179.f)), a > 0 ? a : 1.f, n, f);
+  return glm::perspectiveLH_NO(glm::radians(VerticalFov(a)), a > 0 ? a : 1.f, n, f);
 }
 
 CameraData Camera::Data(float a) const {

@@ -19,6 +19,13 @@ class Camera : public Component, public Renderable {
   bool isMain = true;
   // Width / height used when the frame does not carry the screen size (screenUI.targetW/H).
   float aspect = 9.f / 16.f;
+  // Width / height that fieldOfView was chosen for (0: none). A narrower screen widens the
+  // vertical field so the horizontal one stays (the view fits the width); a wider one keeps the
+  // vertical field (the view fills the height).
+  float fitAspect = 0;
+
+  // The vertical field of view used on a screen of this width / height.
+  float VerticalFov(float aspect) const;
 
   // The first active and enabled main camera of the current world, or null.
   static Camera* main();

@@ -1,5 +1,7 @@
 #include "trading/chart/ChartScreenBuilder.h"
 
+#include "core/Phrases.h"
+
 #include "engine/core/World.h"
 #include "trading/chart/Window_Graph.h"
 
@@ -71,7 +73,7 @@ ChartScreen ChartScreenBuilder::Build(eng::GameObject* parent, const ui::Place& 
     Image* tag = ui::MakePanel(red->gameObject(), "BuyTag",
                                ui::Place::At(ui::kRight, {st.right - 6, 0}, {78, 34}), st.redLine, 17);
     tag->gameObject()->GetComponent<eng::RectTransform>()->pivot = {1.f, 0.5f};
-    ui::MakeText(tag->gameObject(), "Label", ui::Place::Fill(), "BUY", {.size = 22, .bold = true});
+    ui::MakeText(tag->gameObject(), "Label", ui::Place::Fill(), Phrase("BuyCaps", "BUY"), {.size = 22, .bold = true});
     red->gameObject()->SetActive(false);
 
     // Above the drawing area, with the same rect, so the particle shines over the line.

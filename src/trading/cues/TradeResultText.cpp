@@ -11,11 +11,7 @@
 
 namespace tt {
 
-std::string TradeResultText::Label(int64_t value) {
-  // Through double, so the most negative amount has a size too.
-  const double size = std::fabs(static_cast<double>(value));
-  return std::string(value < 0 ? "-" : "+") + "$" + AbbrevationUtility::AbbreviateNumber(size);
-}
+std::string TradeResultText::Label(int64_t value) { return AbbrevationUtility::SignedDollars(value); }
 
 eng::Vec2 TradeResultText::Position() const {
   if (auto* rt = gameObject()->GetComponent<eng::RectTransform>()) return rt->anchoredPosition;
@@ -43,7 +39,7 @@ void TradeResultText::DisableText() {
 
 void TradeResultText::SetText(int64_t value) {
   if (text) {
-    text->color = value < 0 ? kLoss : kGain;
+    text->color = value < 0 ? kLoss : value > 0 ? kGain : eng::Color::White();
     text->text = Label(value);
   }
   Rise();

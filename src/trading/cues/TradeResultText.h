@@ -1,9 +1,10 @@
 #pragma once
-// The floating result of a trade: "+$1.2K" in green or "-$350" in red (or "Great!") shown at
+// The floating result of a trade: "+$1.2K ▲" in green or "-$350 ▼" in red (or "Great!") shown at
 // its rest spot, rising 300 design units in a second, then hidden and put back.
 #include <cstdint>
 #include <string>
 
+#include "core/Theme.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/tween/Tween.h"
@@ -18,8 +19,8 @@ class TradeResultText : public eng::Component {
  public:
   static constexpr float kRise = 300;    // design units
   static constexpr float kRiseTime = 1;  // seconds
-  static constexpr eng::Color kGain{0, 1, 0, 1};
-  static constexpr eng::Color kLoss{1, 0, 0, 1};
+  static constexpr eng::Color kGain = theme::kGainOnDark;
+  static constexpr eng::Color kLoss = theme::kLossOnDark;
 
   eng::Text* text = nullptr;  // the text on this object, taken before the first frame
   eng::Vec2 startPos{0.f};    // rest spot, remembered before the first frame

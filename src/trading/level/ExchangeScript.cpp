@@ -29,9 +29,15 @@ void ExchangeScript::Awake() {
   if (card) cardStartingPosition = card->transform.localPosition;
 }
 
+std::string ExchangeScript::SignText(int32_t currency) {
+  return std::string(moneySymbols[static_cast<size_t>(currency)]) + " \u21C4 $  " + Phrase("ExchangeCaps", "EXCHANGE");
+}
+
 void ExchangeScript::SetEuro(int64_t amount) {
   euroAmount = amount;
   const int a = eng::Random::Range(0, 5);
+  currency = a;
+  if (signText) signText->text = SignText(a);
   if (euroText)
     euroText->text = std::string(moneySymbols[static_cast<size_t>(a)]) + Abbrev(static_cast<double>(amount));
   if (exchangeTypeText) {

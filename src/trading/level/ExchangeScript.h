@@ -43,6 +43,8 @@ class ExchangeScript : public eng::Component {
   eng::Text* dollarText = nullptr;
   eng::Text* resultMoney = nullptr;
   eng::Text* exchangeTypeText = nullptr;
+  eng::Text* signText = nullptr;  // the sign on top of the machine: the day's currency to dollars
+  int32_t currency = 0;           // index into moneySymbols of this level's currency
   eng::Image* green = nullptr;
   eng::Image* red = nullptr;
   int64_t euroAmount = 0, dollarAmount = 0;
@@ -54,6 +56,9 @@ class ExchangeScript : public eng::Component {
   static constexpr std::array<const char*, 5> moneyNames{"Euro", "Yen", "Pound", "Won", "Ruble"};
 
   void SetEuro(int64_t amount);
+  const char* CurrencySymbol() const { return moneySymbols[static_cast<size_t>(currency)]; }
+  // "¥ ⇄ $  EXCHANGE" for the given currency.
+  static std::string SignText(int32_t currency);
   void StartExchange();
   void ResetAll();
   void ExecuteGameState(GameState s);

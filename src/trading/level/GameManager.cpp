@@ -6,6 +6,8 @@
 #include "core/AbbrevationUtility.h"
 #include "core/GamePrefs.h"
 #include "core/HapticsManager.h"
+#include "core/Phrases.h"
+#include "core/Theme.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -195,6 +197,10 @@ void GameManager::AllInAdResult(bool state) {
   if (Core() && Core()->haptics) Core()->haptics->HapticButtonClick();
 }
 
+std::string GameManager::ExchangeCurrencySymbol() const {
+  return exchangeScript ? exchangeScript->CurrencySymbol() : TradeLevel::ExchangeCurrencySymbol();
+}
+
 void GameManager::TaxComplete(int64_t, int64_t taxAmount) {
   taxPayedAmount = taxAmount;
   if (Core()) Core()->EndGame(true);
@@ -352,7 +358,7 @@ bool GameManager::CreateGift(int index) {
   eng::Tweens::LocalRotateBy(instantiated->transform, eng::Vec3(0, 360, 0), kGiftTurnTime)
       .SetEase(eng::Ease::InOutSine)
       .OnComplete([this] { CompleteGiftShowcase(); });
-  if (giftTitle) giftTitle->text = index == 0 ? "FREE CAR!" : "FREE BOAT!";
+  if (giftTitle) giftTitle->text = index == 0 ? Phrase("FreeCarTitle", "FREE CAR!") : Phrase("FreeBoatTitle", "FREE BOAT!");
   Show(giftCanvas, true);
   ToggleSceneObjects(false);
   return true;
@@ -409,8 +415,9 @@ void GameManager::SetSellProfit(int64_t amount) {
   if (!m || !m->sellResult) return;
   CancelInvoke("HideSellResult");
   eng::Text* t = m->sellResult;
-  t->text = "$" + std::string(amount > 0 ? "+" : "") + Abbrev(amount);
-  t->color = amount > 0 ? m->greenTextColor : eng::Color(1, 0, 0, 1);
+  // A loss tells itself from a gain by its sign and mark too, not by colour alone.
+  t->text = AbbrevationUtility::SignedDollars(amount);
+  t->color = amount > 0 ? m->greenTextColor : amount < 0 ? theme::kLossOnDark : eng::Color::White();
   eng::Tweens::PunchScale(t->gameObject()->transform, eng::Vec3(0.25f), 1.f, 0, 0.f);
   Invoke("HideSellResult", 2.f, [this] { HideSellResult(); });
   TutorialDone(2);

@@ -124,6 +124,7 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   int64_t BiddingAmount() const override { return biddingAmount; }
   int64_t TaxPayedAmount() const override { return taxPayedAmount; }
   int64_t ExchangeBalance() const override { return exchangeBalance; }
+  std::string ExchangeCurrencySymbol() const override;
   void TaxComplete(int64_t amount, int64_t taxAmount);
   void ExchangeComplete(int64_t amount, int64_t balance);
   void ResetExchangeReward();

@@ -36,6 +36,7 @@ struct CashMachine {
   eng::Text* dollarText = nullptr;        // "DollarText", its value in dollars now
   eng::Text* resultMoney = nullptr;       // "ResultMoney", the paid-out amount
   eng::Text* exchangeTypeText = nullptr;  // "ExchangeTypeText", two lines of caption
+  eng::Text* signText = nullptr;          // the sign on top: "€ ⇄ $  EXCHANGE"
   // The rate gauge: "GaugeRed" fills leftwards from the middle (rate below 1), "GaugeGreen"
   // rightwards (rate above 1); both empty at the start.
   eng::Image* red = nullptr;

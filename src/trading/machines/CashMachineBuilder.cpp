@@ -1,5 +1,7 @@
 #include "trading/machines/CashMachineBuilder.h"
 
+#include "core/Phrases.h"
+
 #include <string>
 
 #include "engine/scene3d/BoxCollider.h"
@@ -71,8 +73,9 @@ CashMachine CashMachineBuilder::Build(eng::World& w, GameObject* parent) {
   eng::Canvas* sign = ui::MakeWorldCanvas(w, "AtmSign", {1000, 200}, 0.5f, {0.62f, 0.124f}, root);
   sign->transform().localPosition = Vec3(0, 1.86f, -0.2115f);
   sign->background = look::kGold;
-  ui::MakeText(sign->gameObject(), "Label", ui::Place::Fill(20, 20, 10, 10), "\u20AC \u21C4 $  EXCHANGE",
-               {.size = 120, .color = theme::kPillDark, .bold = true, .bestFit = true});
+  atm.signText = ui::MakeText(sign->gameObject(), "Label", ui::Place::Fill(20, 20, 10, 10),
+                              "\u20AC \u21C4 $  " + Phrase("ExchangeCaps", "EXCHANGE"),
+                              {.size = 120, .color = theme::kPillDark, .bold = true, .bestFit = true});
 
   // The screen, tipped back a little towards the viewer, in a dark frame.
   GameObject* mount = P::Group(w, "ScreenMount", root, Vec3(0, 1.37f, -0.3f), Vec3(8, 0, 0));
@@ -90,7 +93,7 @@ CashMachine CashMachineBuilder::Build(eng::World& w, GameObject* parent) {
   eng::Canvas* tag = ui::MakeWorldCanvas(w, "ExchangeTag", {400, 80}, 0.5f, {0.2f, 0.04f}, root);
   tag->transform().localPosition = Vec3(-0.14f, kShelfTop - 0.025f, kShelfFront - 0.002f);
   tag->background = kShelf;
-  ui::MakeText(tag->gameObject(), "Label", ui::Place::Fill(), "EXCHANGE",
+  ui::MakeText(tag->gameObject(), "Label", ui::Place::Fill(), Phrase("ExchangeCaps", "EXCHANGE"),
                {.size = 56, .color = Color::Hex(0x1E9E55), .bold = true});
   Keypad(root);
 

@@ -1,5 +1,6 @@
 // The cash machine's screen: a caption and the foreign amount over the three step screens.
 #include "engine/ui/UIBuilder.h"
+#include "core/Phrases.h"
 #include "trading/machines/CashMachineBuilder.h"
 #include "trading/machines/MachineLook.h"
 
@@ -27,8 +28,8 @@ GameObject* InsertCardStep(GameObject* canvas) {
   slot->gameObject()->transform.SetAsLastSibling();
   ui::MakeText(step, "Arrow", ui::Place::At(ui::kBottom, {200, 300}, {90, 90}), "\u25BC",
                look::Bold(70, look::kGold));
-  ui::MakeText(step, "Title", ui::Place::BottomBand(80, 140), "INSERT YOUR CARD", look::Bold(64));
-  ui::MakeText(step, "Hint", ui::Place::BottomBand(50, 70), "Hold the screen to push it in",
+  ui::MakeText(step, "Title", ui::Place::BottomBand(80, 140), Phrase("InsertCard", "INSERT YOUR CARD"), look::Bold(64));
+  ui::MakeText(step, "Hint", ui::Place::BottomBand(50, 70), Phrase("AtmHold", "Hold the screen to push it in"),
                look::Plain(38, kHint));
   return step;
 }
@@ -52,18 +53,18 @@ GameObject* ExchangeStep(GameObject* canvas, CashMachine& atm) {
   for (int i = 0; i < 3; ++i)
     ui::MakeText(step, "Mark", ui::Place::At(ui::kBottom, {-370.f + 370.f * float(i), 140}, {140, 40}),
                  marks[i], look::Plain(32, kHint));
-  ui::MakeText(step, "Hint", ui::Place::BottomBand(50, 50), "Press EXCHANGE at a good rate!",
+  ui::MakeText(step, "Hint", ui::Place::BottomBand(50, 50), Phrase("AtmExchangeHint", "Press EXCHANGE at a good rate!"),
                look::Plain(38, kHint));
   return step;
 }
 
 GameObject* CompleteStep(GameObject* canvas, CashMachine& atm) {
   GameObject* step = ui::MakeNode(canvas, "CompleteScreen", ui::Place::Fill())->gameObject();
-  ui::MakeText(step, "Title", ui::Place::BottomBand(100, 360), "COMPLETE!",
+  ui::MakeText(step, "Title", ui::Place::BottomBand(100, 360), Phrase("AtmComplete", "COMPLETE!"),
                look::Bold(88, Color::Hex(0x7CFFB0)));
   atm.resultMoney =
       ui::MakeText(step, "ResultMoney", ui::Place::BottomBand(150, 180), "$0", look::Bold(140, look::kGold));
-  ui::MakeText(step, "Hint", ui::Place::BottomBand(50, 90), "Take your cash", look::Plain(40, kHint));
+  ui::MakeText(step, "Hint", ui::Place::BottomBand(50, 90), Phrase("TakeCash", "Take your cash"), look::Plain(40, kHint));
   return step;
 }
 
@@ -78,7 +79,7 @@ void CashMachineBuilder::BuildScreen(GameObject* mount, CashMachine& atm) {
   GameObject* c = screen->gameObject();
   look::DecoGradient(c, "Background", ui::Place::Fill(), Color::Hex(0x2A8BEA), Color::Hex(0x0F4C9A));
   atm.exchangeTypeText = ui::MakeText(c, "ExchangeTypeText", ui::Place::TopBand(130, 20),
-                                      "Exchange\nEuro to Dollar", look::Bold(54));
+                                      Phrase("Exchange", "Exchange") + "\n" + Phrase("Euro", "Euro") + Phrase("ToDollars", " to Dollar"), look::Bold(54));
   atm.euroText =
       ui::MakeText(c, "EuroText", ui::Place::TopBand(140, 152), "\u20AC0", look::Bold(124, look::kGold));
   atm.menus = {InsertCardStep(c), ExchangeStep(c, atm), CompleteStep(c, atm)};

@@ -1,5 +1,6 @@
 // The two grand models: the golden curved screen and the three-screen station.
 #include "engine/core/World.h"
+#include "core/Phrases.h"
 #include "engine/ui/UIBuilder.h"
 #include "trading/machines/MachineBodies.h"
 #include "trading/machines/MachineLook.h"
@@ -129,7 +130,7 @@ MachineBody MachineBodies::TycoonStation(GameObject* m) {
       ui::MakeText(screen, "Title", ui::Place::TopBand(90, 12), "BTC / USD", look::Bold(56, look::kGold));
       Candles(screen, 8);
     } else {
-      ui::MakeText(screen, "Title", ui::Place::TopBand(90, 12), "TOP MOVERS", look::Bold(56, look::kGold));
+      ui::MakeText(screen, "Title", ui::Place::TopBand(90, 12), Phrase("TopMovers", "TOP MOVERS"), look::Bold(56, look::kGold));
       GameObject* list = ui::MakeNode(screen, "List", ui::Place::Fill(20, 20, 110, 20))->gameObject();
       const BodyKit::Quote movers[3] = {{"ETH", 6.8f}, {"TSLA", 3.5f}, {"GAS", -2.1f}};
       BodyKit::Quotes(list, movers, 3, 1, 64);

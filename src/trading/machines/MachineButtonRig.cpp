@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Phrases.h"
 #include "engine/core/World.h"
 #include "engine/scene3d/BoxCollider.h"
 #include "engine/ui/UIBuilder.h"
@@ -29,7 +30,7 @@ void Label(GameObject* cap, bool buy, float top, eng::Vec2 quad) {
   c->transform().SetLocalEulerAngles(Vec3(90, 0, 0));  // its face (-z) along the cap's +y
   auto style = look::Bold(design.y * 0.7f);
   style.bestFit = true;
-  ui::MakeText(c->gameObject(), "Label", ui::Place::Fill(10, 10, 4, 4), buy ? "BUY" : "SELL", style);
+  ui::MakeText(c->gameObject(), "Label", ui::Place::Fill(10, 10, 4, 4), buy ? Phrase("BuyCaps", "BUY") : Phrase("SellCaps", "SELL"), style);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "trading/machines/MachineDisplay.h"
 
+#include "core/Phrases.h"
 #include "engine/core/World.h"
 #include "trading/machines/MachineLook.h"
 #include "trading/machines/PhaseScreens.h"
@@ -83,7 +84,7 @@ void MachineDisplay::BuildChart(GameObject* canvas, TradeMachineModel& m) {
   m.redLine->pivot = {0.5f, 0.5f};
   Image* tag =
       look::Deco(red->gameObject(), "BuyTag", ui::Place::At(ui::kLeft, {6, 0}, {92, 38}), look::kSellRed, 19);
-  ui::MakeText(tag->gameObject(), "Label", ui::Place::Fill(), "BUY", look::Bold(24));
+  ui::MakeText(tag->gameObject(), "Label", ui::Place::Fill(), Phrase("BuyCaps", "BUY"), look::Bold(24));
   red->gameObject()->SetActive(false);
 
   m.particleImage =
@@ -100,9 +101,9 @@ void MachineDisplay::BuildChart(GameObject* canvas, TradeMachineModel& m) {
   // The level-1 tip over the chart, shown while the first chart waits.
   Image* tip = look::Deco(chart, "TutorialTip", ui::Place::Center({700, 190}, {30, 0}), look::kInk, 36);
   tip->shadow = theme::kPanelShadow;
-  ui::MakeText(tip->gameObject(), "Title", ui::Place::TopBand(90, 18), "Buy low, sell high!",
+  ui::MakeText(tip->gameObject(), "Title", ui::Place::TopBand(90, 18), Phrase("TipTitle", "Buy low, sell high!"),
                look::Bold(54, look::kGold));
-  ui::MakeText(tip->gameObject(), "Hint", ui::Place::BottomBand(60, 22), "Tap BUY, then SELL when it rises",
+  ui::MakeText(tip->gameObject(), "Hint", ui::Place::BottomBand(60, 22), Phrase("TipHint", "Tap BUY, then SELL when it rises"),
                look::Plain(34));
   m.tutorialTip = tip->gameObject();
   m.tutorialTip->SetActive(false);
@@ -120,7 +121,7 @@ void MachineDisplay::BuildTradeScreen(GameObject* canvas, TradeMachineModel& m) 
   coin->shape = Image::Shape::Circle;
   coin->outline = {look::kGoldDeep, 5};
   ui::MakeText(coin->gameObject(), "Sign", ui::Place::Fill(), "$", look::Bold(44, theme::kPillDark));
-  ui::MakeText(balance->gameObject(), "Caption", ui::Place::At(ui::kTopLeft, {104, -8}, {260, 32}), "BALANCE",
+  ui::MakeText(balance->gameObject(), "Caption", ui::Place::At(ui::kTopLeft, {104, -8}, {260, 32}), Phrase("BalanceCaps", "BALANCE"),
                look::Plain(24, caption, eng::TextAnchor::MiddleLeft));
   auto money = look::Bold(54, look::kGold, eng::TextAnchor::MiddleLeft);
   money.bestFit = true;
@@ -130,7 +131,7 @@ void MachineDisplay::BuildTradeScreen(GameObject* canvas, TradeMachineModel& m) 
   Image* target =
       look::Deco(screen, "TargetPill", ui::Place::At(ui::kTopRight, {-24, -18}, {530, 104}), pill, 52);
   GameObject* t = target->gameObject();
-  ui::MakeText(t, "Caption", ui::Place::At(ui::kTopLeft, {34, -8}, {260, 32}), "TARGET",
+  ui::MakeText(t, "Caption", ui::Place::At(ui::kTopLeft, {34, -8}, {260, 32}), Phrase("TargetCaps", "TARGET"),
                look::Plain(24, caption, eng::TextAnchor::MiddleLeft));
   const ui::Place bar = ui::Place::At(ui::kBottomLeft, {30, 20}, {280, 36});
   look::Deco(t, "TargetTrack", bar, Color(0, 0, 0, 0.45f), 18);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/Phrases.h"
 #include "trading/machines/MachineLook.h"
 
 namespace tt {
@@ -58,8 +59,8 @@ GameObject* PhaseScreens::BuildBid(GameObject* canvas, TradeMachineModel& m) {
   GameObject* screen =
       look::DecoGradient(canvas, "BidScreen", ui::Place::Fill(), Color::Hex(0x4355C7), Color::Hex(0x27318F))
           ->gameObject();
-  ui::MakeText(screen, "Title", ui::Place::TopBand(84, 22), "PLACE YOUR BID", look::Bold(60));
-  ui::MakeText(screen, "Subtitle", ui::Place::TopBand(44, 106), "How much will you trade?",
+  ui::MakeText(screen, "Title", ui::Place::TopBand(84, 22), Phrase("PlaceYourBid", "PLACE YOUR BID"), look::Bold(60));
+  ui::MakeText(screen, "Subtitle", ui::Place::TopBand(44, 106), Phrase("BidSubtitle", "How much will you trade?"),
                look::Plain(32, Color(1, 1, 1, 0.78f)));
 
   m.bidButtons[0] = Choice(screen, "BidQuarter", -326, "25%", Color::Hex(0x1ABC9C), 1, nullptr, &m.texts[0],
@@ -88,7 +89,7 @@ GameObject* PhaseScreens::BuildBid(GameObject* canvas, TradeMachineModel& m) {
   label->gameObject()->transform.SetAsLastSibling();
   label->gameObject()->name = "AllInCaption";
   ui::Place::TopBand(70, 24).ApplyTo(*RectOf(label));
-  label->text = "All-In";
+  label->text = Phrase("All-in", "All-In");
   m.texts[2] = label;
   Coins(a, 3);
   auto amount = look::Bold(74);
@@ -106,11 +107,11 @@ GameObject* PhaseScreens::BuildTax(GameObject* canvas, TradeMachineModel& m) {
   GameObject* screen =
       look::DecoGradient(canvas, "TaxScreen", ui::Place::Fill(), Color::Hex(0x9B4FC4), Color::Hex(0x5B2C83))
           ->gameObject();
-  ui::MakeText(screen, "Title", ui::Place::TopBand(84, 20), "TAX TIME!", look::Bold(62, look::kGold));
+  ui::MakeText(screen, "Title", ui::Place::TopBand(84, 20), Phrase("TaxTime", "TAX TIME!"), look::Bold(62, look::kGold));
 
   // --- the meter view ---
   GameObject* meter = ui::MakeNode(screen, "TaxMeter", ui::Place::Fill())->gameObject();
-  ui::MakeText(meter, "Hint", ui::Place::TopBand(40, 100), "Stop the arrow on a low rate!",
+  ui::MakeText(meter, "Hint", ui::Place::TopBand(40, 100), Phrase("TaxHint", "Stop the arrow on a low rate!"),
                look::Plain(30, Color(1, 1, 1, 0.82f)));
   Image* bubble =
       look::Deco(meter, "RateBubble", ui::Place::At(ui::kTop, {0, -140}, {250, 88}), Color::White(), 44);
@@ -147,7 +148,7 @@ GameObject* PhaseScreens::BuildTax(GameObject* canvas, TradeMachineModel& m) {
   knob->outline = {look::kInk, 2.5f};
 
   m.taxStopButton = ui::MakeButton(meter, "TaxStopButton", ui::Place::At(ui::kBottom, {0, 34}, {420, 126}),
-                                   "STOP", {.color = look::kSellRed, .label = look::Bold(64)});
+                                   Phrase("StopCaps", "STOP"), {.color = look::kSellRed, .label = look::Bold(64)});
   RaisedFace(static_cast<Image*>(m.taxStopButton->targetGraphic()), look::kSellRed);
 
   // --- the result view ---
@@ -156,6 +157,7 @@ GameObject* PhaseScreens::BuildTax(GameObject* canvas, TradeMachineModel& m) {
   card->shadow = theme::kPanelShadow;
   GameObject* c = card->gameObject();
   struct Row {
+    const char* phrase;
     const char* label;
     const char* name;
     float y;
@@ -163,12 +165,12 @@ GameObject* PhaseScreens::BuildTax(GameObject* canvas, TradeMachineModel& m) {
     float size;
     eng::Text** out;
   };
-  const Row rows[3] = {{"Before tax", "BeforeTaxText", -40, look::kInk, 58, &m.beforeTaxText},
-                       {"Tax", "TaxAmountText", -140, theme::kLoss, 58, &m.taxAmountText},
-                       {"Balance", "BalanceText", -290, theme::kGain, 70, &m.balanceText}};
+  const Row rows[3] = {{"BeforeTax", "Before tax", "BeforeTaxText", -40, look::kInk, 58, &m.beforeTaxText},
+                       {"Tax", "Tax", "TaxAmountText", -140, theme::kLoss, 58, &m.taxAmountText},
+                       {"Balance", "Balance", "BalanceText", -290, theme::kGain, 70, &m.balanceText}};
   for (const Row& r : rows) {
     ui::MakeText(
-        c, "Label", ui::Place::At(ui::kTopLeft, {56, r.y}, {340, 90}), r.label,
+        c, "Label", ui::Place::At(ui::kTopLeft, {56, r.y}, {340, 90}), Phrase(r.phrase, r.label),
         {.size = 44, .color = look::kInk, .bold = r.out == &m.balanceText, .align = TextAnchor::MiddleLeft});
     *r.out = ui::MakeText(c, r.name, ui::Place::At(ui::kTopRight, {-56, r.y}, {340, 90}), "$0",
                           {.size = r.size, .color = r.color, .bold = true, .align = TextAnchor::MiddleRight});

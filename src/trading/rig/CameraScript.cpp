@@ -8,6 +8,7 @@
 #include "engine/scene3d/Camera.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UISystem.h"
 
 namespace tt {
 
@@ -40,11 +41,20 @@ void CameraScript::Start() {
   if (UIManager::instance) aspectindex = UIManager::instance->aspectIndex;
   cam->nearClip = Pick(nearClip, aspectindex, cam->nearClip);
   cam->fieldOfView = Pick(fovOriginal, aspectindex, cam->fieldOfView);
+  cam->fitAspect = Pick(fitAspects, aspectindex, cam->fitAspect);
 }
 
 void CameraScript::OnDestroy() { KillTweens(); }
 
+void CameraScript::FrameFigure(bool machineView) {
+  if (!hideInWideMachineViews) return;
+  bool wide = false;
+  if (auto* ui = world().GetSystem<eng::UISystem>()) wide = ui->screenWidth() > ui->screenHeight();
+  hideInWideMachineViews->SetActive(!(machineView && wide));
+}
+
 void CameraScript::Play(const View& m) {
+  FrameFigure(m.machineView);
   moving_.Kill();
   moving_ = eng::Tweens::NewSequence(gameObject());
   eng::Sequence& s = moving_;
@@ -57,13 +67,13 @@ void CameraScript::Play(const View& m) {
 void CameraScript::MoveToScreenPosition() {
   const float fov = Pick(fovIndexes, aspectindex, cam ? cam->fieldOfView : 60.f);
   Play({Pick(bidPositions, aspectindex, transform().position()) + machineOffset, true, fov, kMachineEuler,
-        0.25f, 0.75f, &CameraScript::CameraMoveFinished});
+        0.25f, 0.75f, &CameraScript::CameraMoveFinished, true});
 }
 
 void CameraScript::MoveToTradePosition() {
   const float fov = Pick(fovIndexes, aspectindex, cam ? cam->fieldOfView : 60.f);
   Play({Pick(tradePositions, aspectindex, transform().position()) + machineOffset, true, fov, kMachineEuler,
-        0, 1, &CameraScript::TradeScreenReady});
+        0, 1, &CameraScript::TradeScreenReady, true});
 }
 
 void CameraScript::MoveToExchangePosition() {

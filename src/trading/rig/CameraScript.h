@@ -21,6 +21,7 @@
 
 namespace eng {
 class Camera;
+class GameObject;
 class Transform;
 }  // namespace eng
 
@@ -48,9 +49,14 @@ class CameraScript : public eng::Component {
   std::vector<float> fovOriginal;         // field of view when the scene starts
   float fovATM = 63.5f;                   // cash-machine view, every screen shape
   std::vector<float> nearClip{0.3f, 0.3f, 0.3f};
+  // Width / height each shape's fields were chosen for (Camera::fitAspect); empty: none.
+  std::vector<float> fitAspects;
   int32_t aspectindex = 0;
   // The active machine's height offset (0, camYDelta, 0), added to the bid and trade views.
   eng::Vec3 machineOffset{0.f};
+  // Hidden during the machine views on a landscape screen, where the view's wide sides would
+  // show its near hand filling a side of the screen (the figure at the desk).
+  eng::GameObject* hideInWideMachineViews = nullptr;
   // Where the camera rests while the start menu is up (scene content).
   eng::Vec3 startPosition{0.f}, startEuler{0.f};
 
@@ -90,9 +96,12 @@ class CameraScript : public eng::Component {
     eng::Vec3 euler;
     float rotateAt, rotateFor;
     void (CameraScript::*done)();  // null: nothing
+    bool machineView = false;      // the bid or the trade view
   };
   // Replaces the running gameplay move, whose callback then never runs.
   void Play(const View& v);
+  // Shows or hides hideInWideMachineViews for a machine view (true) or any other view.
+  void FrameFigure(bool machineView);
   // The entry of a per-shape table for the shape in use (the last one past its end).
   template <class T>
   static T Pick(const std::vector<T>& table, int32_t index, T fallback);

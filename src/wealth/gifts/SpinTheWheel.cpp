@@ -6,6 +6,7 @@
 
 #include "core/AbbrevationUtility.h"
 #include "core/GamePrefs.h"
+#include "core/Phrases.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -74,7 +75,7 @@ void SpinTheWheel::OnEnable() {
   percent = static_cast<int32_t>(std::clamp<int64_t>(Prefs().GetInt("gift", 0), 0, 100));
   Show(openGiftButton, false);
   Show(accelerateButton, false);
-  SetText(spinButtonText, "Spin The Wheel");
+  SetText(spinButtonText, Phrase("SpinTheWheel", "Spin The Wheel"));
   Show(continueButton, false);
   Invoke("ShowContinue", 1.f, [this] { Show(continueButton, true); });
   SetFill(1.f - static_cast<float>(percent) / 100.f);
@@ -174,7 +175,8 @@ void SpinTheWheel::Spin() {
 void SpinTheWheel::ButtonsAfterSpin() {
   if (spinCount != kMaxSpins) {
     Show(openGiftButton, true);
-    SetText(spinButtonText, "Spin Again!\n" + std::to_string(spinCount) + "/3");
+    // On one line: the label fits its button rather than wrapping inside it.
+    SetText(spinButtonText, Phrase("SpinAgain", "Spin Again!") + " " + std::to_string(spinCount) + "/3");
     Invoke("ShowContinue", 2.f, [this] { Show(continueButton, true); });
   } else {
     Invoke("CloseWindow", 2.f, [this] { CloseWindow(); });

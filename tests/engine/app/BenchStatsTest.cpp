@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/app/BenchStats.h"
+#include "engine/app/ProfilerWindow.h"
 
 using eng::BenchResult;
 using eng::BenchStats;
@@ -154,4 +157,40 @@ TEST(BenchStats, GpuCountsAreMediansOfTheMeasuredFramesOnly) {
   EXPECT_DOUBLE_EQ(r.drawCallsMedian, 12);
   EXPECT_DOUBLE_EQ(r.trianglesMedian, 300);
   EXPECT_DOUBLE_EQ(r.uploadKbMedian, 1.0);
+}
+
+// The profiler's window opens once when the measured frames begin and closes once at the end;
+// without ENGINE_PERF_CONTROL nothing is written anywhere.
+TEST(ProfilerWindow, WritesEnableThenDisableOnceEachToTheControlFile) {
+  const std::string path = testing::TempDir() + "perf-control";
+  std::remove(path.c_str());
+  auto contents = [&] {
+    std::string s;
+    if (FILE* f = std::fopen(path.c_str(), "r")) {
+      char buf[64];
+      size_t n;
+      while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) s.append(buf, n);
+      std::fclose(f);
+    }
+    return s;
+  };
+  eng::ProfilerWindow quiet;
+  unsetenv("ENGINE_PERF_CONTROL");
+  quiet.Open();
+  quiet.Close();
+  EXPECT_EQ(contents(), "");
+
+  setenv("ENGINE_PERF_CONTROL", path.c_str(), 1);
+  eng::ProfilerWindow w;
+  w.Close();
+  EXPECT_EQ(contents(), "") << "closing what never opened";
+  w.Open();
+  EXPECT_EQ(contents(), "enable\n");
+  std::remove(path.c_str());
+  w.Open();
+  EXPECT_EQ(contents(), "") << "opened once";
+  w.Close();
+  EXPECT_EQ(contents(), "disable\n");
+  unsetenv("ENGINE_PERF_CONTROL");
+  std::remove(path.c_str());
 }

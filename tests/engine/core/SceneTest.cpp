@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "tests/engine/core/CoreTestUtil.h"
@@ -87,4 +89,37 @@ TEST_F(SceneFixture, DelayedCallsDieWithTheirSceneButPersistentOnesLive) {
   for (int i = 0; i < 12; ++i) w.Step(kFrame);
   EXPECT_EQ(sceneCalls, 0);
   EXPECT_EQ(keeperCalls, 1);
+}
+
+// A pass's world matrices are made again only where something changed, yet always match a
+// fresh walk up the parents: after a parent moves, a local pose changes, or a reparenting.
+TEST(TransformPass, PassMatricesFollowEveryChangeOfPoseOrParent) {
+  World w;
+  GameObject* a = w.Create("a");
+  GameObject* b = w.Create("b", a);
+  GameObject* c = w.Create("c", b);
+  GameObject* other = w.Create("other");
+  other->transform.localPosition = Vec3(0, 0, 9);
+  a->transform.localPosition = Vec3(1, 2, 3);
+  b->transform.localRotation = EulerDeg(Vec3(0, 90, 0));
+  c->transform.localPosition = Vec3(0, 1, 0);
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { a->transform.localPosition.x += 5; },
+      [&] { b->transform.localScale = Vec3(2.f); },
+      [&] { c->transform.localRotation = EulerDeg(Vec3(30, 0, 0)); },
+      [&] { c->transform.SetParent(&other->transform, false); },
+      [&] { other->transform.localPosition.y = -4; },
+      [&] { c->transform.SetParent(&a->transform, true); },
+  };
+  uint64_t pass = 1;
+  for (const auto& change : changes) {
+    change();
+    ++pass;
+    for (GameObject* g : {a, b, c, other}) {
+      const Mat4 fresh = g->transform.WorldMatrix(), cached = g->transform.PassMatrix(pass);
+      for (int i = 0; i < 4; ++i)
+        for (int k = 0; k < 4; ++k) ASSERT_NEAR(cached[i][k], fresh[i][k], 1e-4f) << g->name << " pass " << pass;
+    }
+  }
 }

@@ -301,6 +301,41 @@ TEST_F(GlesRenderer, ScissorClipsInTopLeftPixels) {
     EXPECT_LE(MaxDiff(s.at(x, y), Bytes(kBackground)), 1) << x << "," << y;
 }
 
+// A screen that did not change sends nothing; one that changed in a few widgets sends those
+// runs alone, and still shows every change; one that grew sends everything again.
+TEST_F(GlesRenderer, ScreenUiSendsOnlyWhatChanged) {
+  auto screen = [](int rects, std::vector<std::pair<int, Color>> recolour) {
+    FrameData f = Flat();
+    for (int i = 0; i < rects; ++i) {
+      Color c(0.1f, 0.2f, 0.3f + 0.01f * float(i % 40));
+      for (auto& [k, to] : recolour)
+        if (k == i) c = to;
+      AddRect(f.screenUI, 10.f + 50.f * float(i % 10), 10.f + 60.f * float(i / 10), 40, 40, c);
+    }
+    return f;
+  };
+  const Color red(1, 0, 0), green(0, 1, 0);
+  const size_t rectBytes = 4 * sizeof(UIVertex);
+  Draw(screen(40, {}));
+  Draw(screen(40, {}));
+  EXPECT_EQ(renderer().lastFrameStats().uploadBytes, 0u);
+
+  Shot s = Draw(screen(40, {{20, red}}));
+  EXPECT_LE(renderer().lastFrameStats().uploadBytes, rectBytes);
+  EXPECT_GT(s.at(30, 150).r, 250) << "rect 20";
+  // Two far apart: two runs, not the span between them.
+  s = Draw(screen(40, {{1, green}, {38, green}}));
+  EXPECT_LE(renderer().lastFrameStats().uploadBytes, 3 * rectBytes);
+  EXPECT_GT(s.at(80, 30).g, 250) << "rect 1";
+  EXPECT_GT(s.at(430, 210).g, 250) << "rect 38";
+  EXPECT_LT(s.at(30, 150).r, 100) << "rect 20 is back to its own colour";
+
+  s = Draw(screen(50, {}));
+  EXPECT_GE(renderer().lastFrameStats().uploadBytes, 50 * rectBytes);
+  EXPECT_LT(s.at(30, 270).r, 60);
+  EXPECT_GT(s.at(30, 270).b, 60) << "the added rects are drawn";
+}
+
 int CountNear(const Shot& s, int x0, int y0, int w, int h, const Rgba& want, int tolerance) {
   int n = 0;
   for (int y = y0; y < y0 + h; ++y)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/render/FrameData.h"
 #include "engine/scene3d/Camera.h"
@@ -172,4 +174,35 @@ TEST(Scene3DRender, MeshRendererAndLightFillTheFrame) {
   mr->mesh = nullptr;
   mr->Collect(frame);
   EXPECT_TRUE(frame.meshes.empty());
+}
+
+TEST(Scene3DCamera, FitAspectKeepsTheWidthOnNarrowScreensAndTheHeightOnWideOnes) {
+  World w;
+  Camera* cam = MakeCamera(w, {0, 0, 0});
+  cam->fieldOfView = 60;
+  cam->fitAspect = 0.5f;
+  // A point on the right edge of a 1:2 screen (the shape the field was chosen for).
+  const float halfW = std::tan(glm::radians(30.f)) * 0.5f * 10;
+  struct Case {
+    const char* name;
+    int w, h;
+    float wantX;  // where that point lands, as a share of the width
+  } cases[] = {
+      {"the shape itself", 1080, 2160, 1},
+      {"taller: still the right edge", 1080, 2400, 1},
+      {"much taller", 720, 2400, 1},
+      // Wider screens keep the height, so the point moves in from the edge.
+      {"wider: height kept", 1080, 1080, 0.5f + 0.5f * 0.5f},
+  };
+  for (const Case& c : cases) {
+    const Vec3 p = cam->WorldToScreenPoint({halfW, 0, 10}, c.w, c.h);
+    EXPECT_NEAR(p.x / float(c.w), c.wantX, 1e-3f) << c.name;
+    // A ray back through that pixel meets the same point (presses follow the picture).
+    const Ray r = cam->ScreenPointToRay({p.x, p.y}, c.w, c.h);
+    const Vec3 at = r.origin + r.direction * ((10 - r.origin.z) / r.direction.z);
+    ExpectNear(at, {halfW, 0, 10});
+  }
+  cam->fitAspect = 0;  // off: the vertical field never changes
+  EXPECT_FLOAT_EQ(cam->VerticalFov(0.3f), 60);
+  EXPECT_FLOAT_EQ(cam->VerticalFov(2.f), 60);
 }

@@ -20,13 +20,13 @@ TEST(TradeResultTextLabelTest, SignDollarAndAbbreviatedSize) {
     int64_t value;
     const char* label;
   } cases[] = {
-      {0, "+$0"},
-      {35, "+$35"},
-      {-350, "-$350"},
-      {12345, "+$12.3K"},
-      {-1234567, "-$1.23M"},
-      {std::numeric_limits<int64_t>::max(), "+$9.2Qt"},
-      {std::numeric_limits<int64_t>::min(), "-$9.2Qt"},
+      {0, "$0"},
+      {35, "+$35 \u25B2"},
+      {-350, "-$350 \u25BC"},
+      {12345, "+$12.3K \u25B2"},
+      {-1234567, "-$1.23M \u25BC"},
+      {std::numeric_limits<int64_t>::max(), "+$9.2Qt \u25B2"},
+      {std::numeric_limits<int64_t>::min(), "-$9.2Qt \u25BC"},
   };
   for (const Case& c : cases) EXPECT_EQ(TradeResultText::Label(c.value), c.label) << c.value;
 }
@@ -65,11 +65,11 @@ TEST_F(TradeResultTextTest, ResultsRiseInGreenOrRedThenHideAndGoBack) {
     const char* label;
     eng::Color color;
   } cases[] = {
-      {"gain", [](TradeResultText& r) { r.SetText(1234); }, "+$1.23K", TradeResultText::kGain},
-      {"loss", [](TradeResultText& r) { r.SetText(-20); }, "-$20", TradeResultText::kLoss},
-      {"even", [](TradeResultText& r) { r.SetText(0); }, "+$0", TradeResultText::kGain},
+      {"gain", [](TradeResultText& r) { r.SetText(1234); }, "+$1.23K \u25B2", TradeResultText::kGain},
+      {"loss", [](TradeResultText& r) { r.SetText(-20); }, "-$20 \u25BC", TradeResultText::kLoss},
+      {"even", [](TradeResultText& r) { r.SetText(0); }, "$0", eng::Color::White()},
       {"great", [](TradeResultText& r) { r.GreatTrade(); }, "Great!",
-       TradeResultText::kGain},  // keeps its colour
+       eng::Color::White()},  // keeps its colour
   };
   text->color = TradeResultText::kGain;
   for (const Case& c : cases) {
@@ -97,7 +97,7 @@ TEST_F(TradeResultTextTest, ANewResultIsNotHiddenByTheEndOfTheOlderRise) {
   result->SetText(-7);
   Run(0.5);  // the first rise would have ended here
   EXPECT_TRUE(text->enabled());
-  EXPECT_EQ(text->text, "-$7");
+  EXPECT_EQ(text->text, "-$7 \u25BC");
   Run(0.55);
   EXPECT_FALSE(text->enabled());
   EXPECT_EQ(Pos(), rest);

@@ -7,6 +7,7 @@
 
 #include "core/AdButtonActivator.h"
 #include "core/GamePrefs.h"
+#include "core/Theme.h"
 #include "core/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -184,19 +185,21 @@ TEST_F(Level, SaleProfitPopUpSignColourAndHide) {
   struct Case {
     int64_t amount;
     const char* text;
-    bool green;
+    eng::Color color;
   };
-  for (const Case& c : {Case{5, "$+5", true}, Case{0, "$0", false}, Case{-12, "$-12", false}}) {
+  const eng::Color green = gm->tradeMachines[0].greenTextColor;
+  for (const Case& c : {Case{5, "+$5 \u25B2", green}, Case{0, "$0", eng::Color::White()},
+                        Case{-12, "-$12 \u25BC", theme::kLossOnDark}}) {
     gm->SetSellProfit(c.amount);
     EXPECT_EQ(sellResult->text, c.text);
-    EXPECT_EQ(sellResult->color == eng::Color(1, 0, 0, 1), !c.green) << c.amount;
+    EXPECT_EQ(sellResult->color, c.color) << c.amount;
   }
   // Two sales within two seconds: the second replaces the first and hides two seconds after it.
   gm->SetSellProfit(3);
   Frames(60);
   gm->SetSellProfit(4);
   Frames(80);
-  EXPECT_EQ(sellResult->text, "$+4");
+  EXPECT_EQ(sellResult->text, "+$4 \u25B2");
   Frames(45);
   EXPECT_EQ(sellResult->text, "");
 }
@@ -295,6 +298,9 @@ TEST_F(Level, ExchangePaysTenNotesAtTheRateWhenPressed) {
   EXPECT_EQ(notes.size(), 10u);
   EXPECT_EQ(atm->resultMoney->text, "$28");
   EXPECT_EQ(gm->exchangeBalance, -7);
+  // The target came in the day's currency, and the result window says which.
+  EXPECT_EQ(atm->euroText->text, std::string(atm->CurrencySymbol()) + "35");
+  EXPECT_EQ(gm->ExchangeCurrencySymbol(), atm->CurrencySymbol());
 
   // A restarted attempt draws a fresh rate and lets it drift again.
   gm->ResetExchangeReward();

@@ -122,7 +122,7 @@ TEST_F(MachineShots, EachModelInItsViews) {
     m.bidMoneyText->text = "$1.2K";
     m.fillText->text = "+$40/120";
     m.targetFill->fillAmount = 0.33f;
-    m.sellResult->text = "$+24";
+    m.sellResult->text = "+$24 \u25B2";
     Show(m, 1);
     Run(0.1f);
     MachineView(m, true);

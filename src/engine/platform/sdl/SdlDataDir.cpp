@@ -13,4 +13,12 @@ std::string DefaultDataDir(const std::string& org, const std::string& app) {
   return dir;
 }
 
+std::string ProgramDir() {
+  char* path = SDL_GetBasePath();
+  if (!path) return {};
+  std::string dir(path);
+  SDL_free(path);
+  return dir;
+}
+
 }  // namespace eng

@@ -48,6 +48,7 @@ bool Gles3Renderer::CreateGpu(std::string& err) {
 void Gles3Renderer::Render(const FrameData& frame, int drawableW, int drawableH) {
   if (!open_ || released_ || drawableW <= 0 || drawableH <= 0) return;
   Throttle();
+  ui_->BeginFrame();
   const GlesUiPass::TextureLookup textures = [this](TextureId id) { return GLuint(text_.Resolve(id)); };
 
   // Canvas targets first, so the screen's framebuffer is bound once and drawn in one go.

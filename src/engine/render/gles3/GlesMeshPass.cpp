@@ -124,6 +124,7 @@ bool GlesMeshPass::Create(std::string& err) {
   glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(BatchVertex, color));
   glBindVertexArray(0);
   vboVertices_ = iboCapacity_ = 0;
+  iboHolds_ = 0;
   return true;
 }
 
@@ -136,6 +137,7 @@ void GlesMeshPass::Release() {
   glDeleteVertexArrays(2, arrays);
   quadVao_ = quadVbo_ = batchVao_ = batchVbo_ = batchIbo_ = 0;
   vboVertices_ = iboCapacity_ = 0;
+  iboHolds_ = 0;
   kept_.clear();
   keptEnd_ = 0;
   lastKeys_.clear();
@@ -348,8 +350,12 @@ void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(streamAt * kV), GLsizeiptr(stream_.size() * kV),
                     stream_.data());
   gltally::Upload((fresh_.size() + stream_.size()) * kV);
-  if (!indices_.empty()) {
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
+  Hasher indexKey;
+  indexKey.Bytes(indices_.data(), indices_.size() * sizeof(uint32_t));
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
+  // A frame that draws the same triangles as the last (a still camera) keeps its index list.
+  if (!indices_.empty() && indexKey.h != iboHolds_) {
+    iboHolds_ = indexKey.h;
     const size_t bytes = indices_.size() * sizeof(uint32_t);
     if (bytes > iboCapacity_) iboCapacity_ = std::max(bytes + bytes / 2, size_t(64 * 1024));
     // Orphan the old storage so a draw still reading it never stalls this upload.
@@ -543,22 +549,29 @@ ScreenRect GlesMeshPass::RectOf(const FrameData& frame, const Item& item, int vi
   }
   const ScreenRect whole{0, 0, float(viewW), float(viewH)};
   ScreenRect r{float(viewW), float(viewH), 0, 0};
-  const Mat4 mvp = viewProj_ * model, mv = frame.camera.view * model;
+  const Mat4 mvp = viewProj_ * model;
+  // Under a perspective projection a corner's clip w is its view depth, so each corner is
+  // projected once; an orthographic one needs the view transform for depth.
+  const bool perspective = frame.camera.proj[3][3] == 0.f;
+  const Mat4 mv = perspective ? Mat4(1.f) : frame.camera.view * model;
   float zNear = 1e30f, zFar = -1e30f;
+  bool behind = false;
   for (int i = 0; i < 8; ++i) {
     const Vec4 p(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.f);
-    const float z = (mv * p).z;
+    const Vec4 c = mvp * p;
+    const float z = perspective ? c.w : (mv * p).z;
     zNear = std::min(zNear, z);
     zFar = std::max(zFar, z);
-  }
-  if (nearZ) *nearZ = zNear;
-  if (farZ) *farZ = zFar;
-  for (int i = 0; i < 8; ++i) {
-    const Vec4 c = mvp * Vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.f);
-    if (c.w <= 1e-5f) return whole;  // reaches behind the eye: take the whole screen
+    if (c.w <= 1e-5f) {  // reaches behind the eye: take the whole screen
+      behind = true;
+      continue;
+    }
     const float x = (c.x / c.w * 0.5f + 0.5f) * float(viewW), y = (0.5f - c.y / c.w * 0.5f) * float(viewH);
     r = {std::min(r.x0, x), std::min(r.y0, y), std::max(r.x1, x), std::max(r.y1, y)};
   }
+  if (nearZ) *nearZ = zNear;
+  if (farZ) *farZ = zFar;
+  if (behind) return whole;
   constexpr float kMargin = 2;  // edge pixels the rasteriser may still touch
   return {r.x0 - kMargin, r.y0 - kMargin, r.x1 + kMargin, r.y1 + kMargin};
 }

@@ -141,6 +141,7 @@ class GlesMeshPass {
   GLuint quadVao_ = 0, quadVbo_ = 0;
   GLuint batchVao_ = 0, batchVbo_ = 0, batchIbo_ = 0;
   size_t vboVertices_ = 0, iboCapacity_ = 0;
+  uint64_t iboHolds_ = 0;  // a hash of the index list in batchIbo_ (0: unknown)
   bool warnedBadMesh_ = false;
   Mat4 viewProj_{1.f};
   bool upsideDown_ = false;  // drawing into the still layer

@@ -56,6 +56,8 @@ class GlesUiPass {
   // Lays a viewport-sized texture with premultiplied alpha over the part of the viewport where
   // the last Prepare's overlay widgets are (the overlay layer).
   void DrawOverlay(GLuint texture, int viewW, int viewH);
+  // Call once per frame before the first Draw: batches may have changed since the last one.
+  void BeginFrame() { uploadedBatch_ = nullptr; }
 
  private:
   // Program variants: bit 0 samples a texture, bit 1 tests shapes.
@@ -80,7 +82,10 @@ class GlesUiPass {
   void AddRuns(const UIBatch& batch, uint32_t c, GLuint tex, uint32_t from, uint32_t to);
   // Batch pixels (x right, y down) to clip space: scaled, then shifted by offset.
   void UseVariant(int variant, Vec2 scale, Vec2 offset, float z);
-  void Upload(GLuint buffer, GLenum target, const void* data, size_t bytes, size_t& capacity);
+  // Fills the buffer with data; when it holds as many bytes already (`holds`, updated), only the
+  // span that differs is sent.
+  void Upload(GLuint buffer, GLenum target, const void* data, size_t bytes, size_t& capacity,
+              std::vector<uint8_t>& holds);
   void BindVertexLayout();
 
   GlProgram programs_[kVariants];
@@ -88,6 +93,9 @@ class GlesUiPass {
   GLint uZ_[kVariants] = {-1, -1, -1, -1};
   GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   size_t vboCapacity_ = 0, iboCapacity_ = 0;
+  // What the vertex and index buffers hold, and the batch they were filled from this frame.
+  std::vector<uint8_t> vboHolds_, iboHolds_;
+  const UIBatch* uploadedBatch_ = nullptr;
   GLuint bgVao_ = 0, bgVbo_ = 0;
   Color bgTop_, bgBottom_;
   bool bgValid_ = false;
