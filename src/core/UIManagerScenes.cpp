@@ -83,12 +83,10 @@ void UIManager::OpenCharShop() {
 }
 
 // The stats panel or the invest menu is left for a shop: both close (they are persistent and
-// would stay over the shop), and neither counts as an open pop-up any more, or the next trade
-// level would take it for the machine upgrade's and hold its start menu back.
+// would stay over the shop) and end their pop-up, or Play would stay refused on return.
 void UIManager::LeaveStats() {
-  Show(ui.stats, false);
+  CloseStats();
   Show(ui.investObject, false);
-  SetPopupOff();
 }
 
 void UIManager::OpenBitcoinShop() {

@@ -52,7 +52,8 @@ GameObject* Billboard(World& w, GameObject* parent, const std::string& name, Vec
   for (float side : {-0.36f, 0.36f})
     ModelKit::Part(w, "Post", b, Round(), kPost, {side * width, legs * 0.5f, 0.1f}, {width * 0.04f, legs, width * 0.04f});
   Slab(w, "BoardBack", b, Color::Hex(0xE74C3C), {0, legs + h * 0.5f, 0.12f}, {width * 1.04f, h * 1.08f, width * 0.03f});
-  Canvas* face = ui::MakeWorldCanvas(w, "ForSaleSign", {600, 252}, 1.f, {width, h}, b);
+  // 0.6 pixels a unit: sharp at the nearest view, and twelve signs cost little memory.
+  Canvas* face = ui::MakeWorldCanvas(w, "ForSaleSign", {600, 252}, 0.6f, {width, h}, b);
   face->transform().localPosition = Vec3(0, legs + h * 0.5f, -0.02f * width);
   GameObject* f = face->gameObject();
   ui::MakePanel(f, "Board", ui::Place::Fill(), kBoard, 18);

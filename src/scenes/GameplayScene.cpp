@@ -226,7 +226,8 @@ GameObject* BuildMachineShop(World& w, GameManager* gm, GameObject* cam) {
   shop->itemTransforms.assign(shop->items.size(), &gm->showroomPoint->transform);
   shop->showItem = [gm](int i) { gm->ShowOnPlinth(i, false); };
   BuildShopScreen(root, shop,
-                  {.title = Phrase("MachineShopTitle", "MACHINES"), .accent = theme::kSecondary, .buyLabel = "Get"});
+                  {.title = Phrase("MachineShopTitle", "MACHINES"), .accent = theme::kSecondary, .buyLabel = "Get",
+                   .pillGlyph = "\u2605"});
   shop->ps = ShopConfetti(w, cam, 2.2f);
   return root;
 }

@@ -340,7 +340,7 @@ void BuildHomeUI(World& w, HomeManager* home) {
   for (size_t i = 0; i < entries.size(); ++i) {
     const Entry& e = entries[i];
     const int at = built(e.scene) ? slot++ : 0;
-    const Vec2 pos((static_cast<float>(at % 3) - 1.f) * 300.f, -170.f - static_cast<float>(at / 3) * 250.f);
+    const Vec2 pos((static_cast<float>(at % 3) - 1.f) * 300.f, -150.f - static_cast<float>(at / 3) * 235.f);
     auto go = e.go;
     GameObject* b = ShopButton(m, e.name, pos, e.glyph, Phrase(e.phrase, e.caption), e.face, built(e.scene),
                                [home, go] { (home->*go)(); });

@@ -35,7 +35,7 @@ ShopScreen BuildShopScreen(GameObject* parent, ItemShop* shop, const ShopScreenS
       ui::MakePanel(r, "MoneyPill", Place::At(ui::kTopLeft, {40, -60}, {430, 116}), theme::kPillDark, 58);
   pill->shadow = theme::kSoftShadow;
   Image* coin = ui::MakeCircle(pill->gameObject(), "Coin", Place::At(ui::kLeft, {12, 0}, {92, 92}), theme::kGold);
-  ui::MakeText(coin->gameObject(), "Glyph", Place::Fill(), "$",
+  ui::MakeText(coin->gameObject(), "Glyph", Place::Fill(), spec.pillGlyph,
                {.size = 58, .color = theme::kPillDark, .bold = true});
   shop->myMoneyText = ui::MakeText(pill->gameObject(), "myMoneyText", Place::Fill(116, 26, 0, 0), "",
                                    {.size = 60, .color = theme::kGold, .bold = true, .bestFit = true,

@@ -27,6 +27,7 @@ struct ShopScreenSpec {
   eng::Color accent = eng::Color::Hex(0x3D8BFD);  // the tab's and the arrows' colour
   bool rentLine = false;                       // a line for the weekly rent under the name
   std::string buyLabel = "Buy";                // the button's first label
+  const char* pillGlyph = "$";                 // on the coin of the money pill (a star for levels)
 };
 
 struct ShopScreen {
