@@ -35,6 +35,11 @@ wait 0.5
 tap-ui PlayButton
 wait-until-visible TaxStopButton 3
 wait 1.5'
+toGift="$toResult
+tap-ui TaxStopButton
+wait-until-visible ResultPanel 8
+wait 2.1
+tap-ui continueButtonObject"
 toMenu='wait-until-scene Gameplay 4
 wait-until-visible PlayButton 3
 wait 1'
@@ -64,18 +69,10 @@ wait 2.5"
 tap-ui PlayButton
 wait-until-visible EuroText 3
 wait 1.5"
-  "09-gift|--pref-int firstrun=1 --pref-int level=3 --pref-str longmoney=1000 --pref-int gift=80|$toResult
-tap-ui TaxStopButton
-wait-until-visible ResultPanel 8
-wait 2.1
-tap-ui continueButtonObject
+  "09-gift|--pref-int firstrun=1 --pref-int level=3 --pref-str longmoney=1000 --pref-int gift=80|$toGift
 wait-until-visible openGiftButton 4
 wait 0.5"
-  "10-video|--pref-int firstrun=1 --pref-int level=3 --pref-str longmoney=1000 --pref-int gift=80|$toResult
-tap-ui TaxStopButton
-wait-until-visible ResultPanel 8
-wait 2.1
-tap-ui continueButtonObject
+  "10-video|--pref-int firstrun=1 --pref-int level=3 --pref-str longmoney=1000 --pref-int gift=80|$toGift
 wait-until-visible openGiftButton 4
 wait 0.5
 tap-ui openGiftButton
@@ -91,11 +88,7 @@ tap-ui SettingsButton
 wait 1
 tap-ui RateUsButton
 wait 1.5"
-  "14-payday|--pref-int firstrun=1 --pref-int level=3 --pref-int weekday=5 --pref-str longmoney=1000 --pref-str realestate=1|$toResult
-tap-ui TaxStopButton
-wait-until-visible ResultPanel 8
-wait 2.1
-tap-ui continueButtonObject
+  "14-payday|--pref-int firstrun=1 --pref-int level=3 --pref-int weekday=5 --pref-str longmoney=1000 --pref-str realestate=1|$toGift
 wait-until-visible GiftPanel 3
 wait 1.1
 tap-ui continueButton
