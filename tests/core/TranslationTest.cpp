@@ -26,7 +26,6 @@ using namespace tt;
 
 namespace {
 
-// Words that are the same in every language of the game (names, units, brands).
 // Words that read the same in every language of the game: names, units and the ticker symbols
 // of the decorative quote screens.
 const std::set<std::string> kSameEverywhere = {"Bitcoin", "Btc", "BTC", "USD", "ETH", "EUR", "GAS", "OIL",
