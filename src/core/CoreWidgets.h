@@ -44,6 +44,8 @@ struct CoreWidgets {
   std::array<eng::Image*, 5> starsLit{};
   eng::Button* rateButton = nullptr;
   eng::GameObject* reviewThanks = nullptr;
+  eng::GameObject* toast = nullptr;  // a short note over everything (what a press did)
+  eng::Text* toastText = nullptr;
   // Trade level widgets of the gameplay menu.
   eng::Text* targetText = nullptr;  // the level's goal line
   eng::GameObject* tradeUpgradePopup = nullptr;

@@ -37,8 +37,9 @@ GameObject* Window(GameObject* parent, const char* name, Vec2 size, const std::s
   Dim(root->gameObject());
   Image* panel = ui::MakePanel(root->gameObject(), "Panel", Place::Center(size), theme::kModalPanel, 36);
   panel->shadow = theme::kPanelShadow;
-  ui::MakeText(panel->gameObject(), "Title", Place::At(ui::kTop, {0, -40}, {size.x - 160, 110}), title,
-               {.size = 72, .color = theme::kTextDark, .bold = true});
+  // Fits between the corners, where windows keep their close buttons.
+  ui::MakeText(panel->gameObject(), "Title", Place::At(ui::kTop, {0, -40}, {size.x - 200, 110}), title,
+               {.size = 72, .color = theme::kTextDark, .bold = true, .bestFit = true, .minSize = 40});
   root->gameObject()->SetActive(false);
   return panel->gameObject();
 }

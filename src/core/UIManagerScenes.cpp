@@ -249,7 +249,8 @@ void UIManager::UpdateMenu(MenuSelect m) {
 
 void UIManager::TurnUIOn() {
   ToggleMenu(MenuSelect::start);
-  for (auto* b : ui.otherButtons) Show(b, true);
+  // Level 1 is the first trade alone: its start menu has no side buttons, also after a window.
+  for (auto* b : ui.otherButtons) Show(b, level != 1);
   if (ChinaVersion && ui.otherButtons.size() > 1) Show(ui.otherButtons[1], false);
   ShowMoneyBar();
 }

@@ -49,7 +49,15 @@ void UIManager::OpenPrivacySettings() { Services::publisher().OpenPrivacySetting
 
 void UIManager::Privacy() {
   const std::string url = Services::publisher().PrivacyPolicyUrl();
-  if (url.empty() || !Services::browser().OpenUrl(url)) eng::Log::Warn("privacy page could not be opened");
+  const bool opened = !url.empty() && Services::browser().OpenUrl(url);
+  if (!opened) eng::Log::Warn("privacy page could not be opened");
+  // Either way the player learns what happened.
+  if (ui.toastText)
+    ui.toastText->text = opened ? Phrase("OpeningPrivacy", "Opening the privacy policy in your browser...")
+                                : Phrase("NoBrowser", "No browser could open the privacy policy.");
+  Show(ui.toast, true);
+  CancelInvoke("HideToast");
+  Invoke("HideToast", 2.5f, [this] { Show(ui.toast, false); });
 }
 
 void UIManager::StarCount(int stars) {

@@ -48,9 +48,13 @@ void BuildChooseCharacterScene(World& w) {
   camera->fieldOfView = 36;
   cam->transform.localPosition = {0, 1.6f, -7.4f};
   cam->transform.LookAt({0, 0.95f, 0});
+  // A soft sun from the front and a strong ambient: low-poly heads keep their lower facets
+  // light instead of reading as shadowed.
   GameObject* sun = w.Create("Sun");
-  sun->AddComponent<Light>();
-  sun->transform.SetLocalEulerAngles({45, -25, 0});
+  auto* light = sun->AddComponent<Light>();
+  light->intensity = 0.6f;
+  light->ambient = Color(0.62f, 0.6f, 0.62f, 1);
+  sun->transform.SetLocalEulerAngles({25, -20, 0});
 
   GameObject* stage = MakePrimitive(w, "Stage", PrimitiveKind::Cylinder, theme::kGold);
   stage->transform.localPosition = {0, -0.1f, 0.3f};
@@ -70,6 +74,8 @@ void BuildChooseCharacterScene(World& w) {
   GameObject* man = Figure(w, 1, 1, 0.62f);
   selection->animWomanNew = CharacterFigure::AnimatorOf(woman);
   selection->animManNew = CharacterFigure::AnimatorOf(man);
+  selection->woman = woman;
+  selection->man = man;
 
   Canvas* canvas = ui::MakeCanvas(w, "ChooseCanvas");
   GameObject* root = canvas->gameObject();
@@ -79,7 +85,13 @@ void BuildChooseCharacterScene(World& w) {
   ui::MakeText(banner->gameObject(), "ChooseTitle", ui::Place::Fill(30, 30, 10, 10),
                Phrase("ChooseYourCharacter", "Choose your character"),
                {.size = 72, .color = theme::kTextDark, .bold = true, .bestFit = true});
-  auto button = [&](const char* name, float x, int choice) {
+  auto button = [&](const char* name, float x, int choice, const std::string& who) {
+    // The figure's name on a plate above its button.
+    Image* plate = ui::MakePanel(root, std::string(name) + "Name", ui::Place::At(ui::kBottom, {x, 370}, {300, 96}),
+                                 theme::kPanel, 48);
+    plate->shadow = theme::kSoftShadow;
+    ui::MakeText(plate->gameObject(), "Text", ui::Place::Fill(20, 20, 6, 6), who,
+                 {.size = 56, .color = theme::kTextDark, .bold = true, .bestFit = true, .minSize = 30});
     ui::MakeButton(root, name, ui::Place::At(ui::kBottom, {x, 170}, {400, 170}), Phrase("Choose", "CHOOSE"),
                    {.color = theme::kPrimary,
                     .radius = 36,
@@ -89,8 +101,8 @@ void BuildChooseCharacterScene(World& w) {
                     .label = {.size = 64, .color = Color::White(), .bold = true}},
                    [selection, choice] { selection->Click(choice); });
   };
-  button("ChooseWoman", -240, -1);
-  button("ChooseMan", 240, 1);
+  button("ChooseWoman", -240, -1, Phrase("Char_Ava", "Ava"));
+  button("ChooseMan", 240, 1, Phrase("Char_Max", "Max"));
 }
 
 }  // namespace tt

@@ -269,6 +269,8 @@ void BuildCamera(World& w, HomeManager* home, const Layout& l) {
   GameObject* cam = w.Create("Main Camera", holder);
   auto* camera = cam->AddComponent<Camera>();
   camera->fieldOfView = fov;
+  // The framing above is worked out for a 9:16 screen; taller ones keep its width in view.
+  camera->fitAspect = 9.f / 16.f;
   camera->farClip = 1400.f;
   // The sky is the game's backdrop gradient, wherever no ground or water covers it.
   camera->clearTop = theme::kSkyTop;

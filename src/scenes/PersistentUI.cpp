@@ -120,14 +120,14 @@ void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, Core
   w.playButton = play->gameObject();
 
   // The free-money offer on the left: a video for a sum of money, shown while one is available.
-  Button* free = RoundButton(menu, "getFreeMoney", Place::At(ui::kLeft, {40, 160}, {170, 170}), "$",
+  Button* free = RoundButton(menu, "getFreeMoney", Place::At(ui::kLeft, {64, 160}, {170, 170}), "$",
                              theme::kGold, [um] { um->ShowRewarded(UIManager::RewardedAds::StoreCoins); });
   Image* badge = ui::MakeCircle(free->gameObject(), "VideoBadge",
                                 Place::At(ui::kTopRight, {14, 14}, {70, 70}), theme::kLoss);
   ui::MakeText(badge->gameObject(), "Play", Place::Fill(5, 0, 0, 0), "\u25B6",
                {.size = 30, .color = Color::White(), .bold = true});
   Image* amount = ui::MakePanel(free->gameObject(), "FreeMoneyChip",
-                                Place::At(ui::kBottom, {0, -70}, {230, 66}), theme::kPillDark, 33);
+                                Place::At(ui::kBottom, {0, -70}, {210, 66}), theme::kPillDark, 33);
   w.freeMoneyText =
       ui::MakeText(amount->gameObject(), "freeMoneyText", Place::Fill(12, 12, 0, 0), "$0",
                    {.size = 40, .color = theme::kGold, .bold = true, .bestFit = true, .minSize = 24});
@@ -232,6 +232,13 @@ void BuildRating(GameObject* root, UIManager* um, CoreWidgets& w) {
                {.size = 52, .color = theme::kGold, .bold = true});
   thanks->gameObject()->SetActive(false);
   w.reviewThanks = thanks->gameObject();
+  Image* toast = ui::MakePanel(root, "toast", Place::At(ui::kBottom, {0, 380}, {900, 150}), theme::kPillDark, 40);
+  toast->shadow = theme::kSoftShadow;
+  toast->raycastTarget = false;
+  w.toastText = ui::MakeText(toast->gameObject(), "toastText", Place::Fill(36, 36, 10, 10), "",
+                             {.size = 44, .color = Color::White(), .bold = true, .wrap = true});
+  toast->gameObject()->SetActive(false);
+  w.toast = toast->gameObject();
 }
 
 // The trade level's own rows: the goal line under the balance pills, the tax hint low on the

@@ -178,11 +178,13 @@ void BuildGiftWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
     wedge->fillClockwise = true;
     wedge->fillAmount = 1.f / SpinTheWheel::kSegments;
     wedge->transform().SetLocalEulerAngles({0, 0, -start});
-    // The label sits on the wedge's middle line, reading outwards from the hub.
+    // The label sits on the wedge's middle line, along the radius: reading outwards on the right
+    // half and inwards on the left, so none is upside down while the wheel rests.
     const float mid = (start + 22.5f) * 3.14159265f / 180.f, r = d * 0.31f;
     RectTransform* slot = ui::MakeNode(disc->gameObject(), "Label" + std::to_string(i),
                                        Place::Center({250, 110}, {std::sin(mid) * r, std::cos(mid) * r}));
-    slot->transform().SetLocalEulerAngles({0, 0, 90.f - start - 22.5f});
+    const float along = 90.f - start - 22.5f;
+    slot->transform().SetLocalEulerAngles({0, 0, start + 22.5f > 180.f ? along + 180.f : along});
     const int l = segs[i].label;
     const std::string text = l == 6 ? Phrase("FreeBoat", "FREE\nBOAT") : l == 7 ? Phrase("FreeCar", "FREE\nCAR") : "";
     Text* t = ui::MakeText(slot->gameObject(), "Text", Place::Fill(), text,
@@ -226,6 +228,13 @@ void BuildGiftWindow(GameObject* root, UIManager* um, CoreWidgets& w) {
   spinLabel->gameObject()->name = "spinButtonText";
   wheel->openGiftButton = spin;
   wheel->spinButtonText = spinLabel;
+  // The win, announced over the wheel once it stops.
+  Image* won = ui::MakePanel(p, "WonBanner", Place::At(ui::kTop, {0, -300 - (d + 44) / 2 + 75}, {760, 150}),
+                             theme::kPillDark, 75);
+  won->shadow = theme::kPanelShadow;
+  wheel->wonText = ui::MakeText(won->gameObject(), "wonText", Place::Fill(30, 30, 8, 8), "",
+                                {.size = 70, .color = theme::kGold, .bold = true, .bestFit = true, .minSize = 34});
+  won->gameObject()->SetActive(false);
   wheel->accelerateButton =
       kit::VideoButton(p, "accelerateButton", Place::At(ui::kBottom, {0, 160}, {760, 160}), Phrase("GiftBoost", "+30% GIFT"),
                        theme::kBitcoin, [um] { um->ShowRewarded(UIManager::RewardedAds::Booster); });

@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/UIBuilder.h"
+#include "services/Services.h"
 
 namespace tt {
 namespace {
@@ -97,9 +98,10 @@ void PlayTriangle(GameObject* parent, float height, Color color) {
   square->transform().SetLocalEulerAngles({0, 0, 45});
 }
 
-void CountdownBadge(GameObject* root, AdSession* s) {
+// The countdown, in the panel's top-left corner: clear of the game's money pill behind the dim.
+void CountdownBadge(GameObject* panel, AdSession* s) {
   Image* badge =
-      ui::MakeCircle(root, "AdTimer", Place::At(ui::kTopLeft, {48, -96}, {150, 150}), Color(0, 0, 0, 0.5f));
+      ui::MakeCircle(panel, "AdTimer", Place::At(ui::kTopLeft, {30, -26}, {124, 124}), Color(0, 0, 0, 0.5f));
   badge->shadow = kSoftShadow;
   s->ring = ui::MakeCircle(badge->gameObject(), "AdTimerRing", Place::Fill(4, 4, 4, 4), kAccent);
   s->ring->fillMethod = Image::FillMethod::Radial360;
@@ -108,7 +110,7 @@ void CountdownBadge(GameObject* root, AdSession* s) {
   ui::MakeCircle(badge->gameObject(), "AdTimerHole", Place::Fill(16, 16, 16, 16), kInk);
   s->countdown = ui::MakeText(badge->gameObject(), "AdCountdown", Place::Fill(),
                               std::to_string(static_cast<int>(LocalAds::kVideoSeconds)),
-                              {.size = 68, .color = Color::White(), .bold = true});
+                              {.size = 58, .color = Color::White(), .bold = true});
 }
 
 void VideoScreen(GameObject* panel) {
@@ -133,7 +135,6 @@ AdSession* BuildOverlay(World& world, const std::string& placement, std::functio
   auto* s = root->AddComponent<AdSession>();
 
   ui::MakePanel(root, "AdDim", Place::Fill(), kBackdrop);  // catches every tap outside the controls
-  CountdownBadge(root, s);
   Button* close =
       ui::MakeButton(root, "AdCloseButton", Place::At(ui::kTopRight, {-48, -106}, {130, 130}), "\u2715",
                      {.color = Color(1, 1, 1, 0.16f),
@@ -147,12 +148,14 @@ AdSession* BuildOverlay(World& world, const std::string& placement, std::functio
   panel->shadow = kDeepShadow;
   panel->outline = {Color(1, 1, 1, 0.08f), 3};
   GameObject* p = panel->gameObject();
+  CountdownBadge(p, s);
+  ILocalization& loc = Services::loc();
   Image* pill = ui::MakePanel(p, "AdBadge", Place::At(ui::kTop, {0, -56}, {440, 76}), kGold, 38);
   pill->edge = {Color::Hex(0xD99A16), 6};
-  ui::MakeText(pill->gameObject(), "Label", Place::Fill(), "REWARDED VIDEO",
+  ui::MakeText(pill->gameObject(), "Label", Place::Fill(), loc.Get("RewardedVideoCaps", "REWARDED VIDEO"),
                {.size = 36, .color = kGoldInk, .bold = true});
   VideoScreen(p);
-  ui::MakeText(p, "AdTitle", Place::At(ui::kTop, {0, -700}, {860, 110}), LocalAds::DisplayName(placement),
+  ui::MakeText(p, "AdTitle", Place::At(ui::kTop, {0, -720}, {860, 110}), loc.Get("SponsoredVideo", "Sponsored video"),
                {.size = 80,
                 .color = Color::White(),
                 .bold = true,
@@ -160,9 +163,7 @@ AdSession* BuildOverlay(World& world, const std::string& placement, std::functio
                 .minSize = 44,
                 .shadowColor = Color(0, 0, 0, 0.35f),
                 .shadowOffset = {0, -4}});
-  ui::MakeText(p, "AdPlacement", Place::At(ui::kTop, {0, -806}, {860, 56}), placement,
-               {.size = 38, .color = kMuted, .bold = true, .bestFit = true, .minSize = 24});
-  ui::MakeText(p, "AdHint", Place::At(ui::kTop, {0, -880}, {860, 60}), "Watch to the end to earn your reward",
+  ui::MakeText(p, "AdHint", Place::At(ui::kTop, {0, -880}, {860, 60}), loc.Get("AdHint", "Watch to the end to earn your reward"),
                {.size = 42, .color = Color(1, 1, 1, 0.85f), .bestFit = true, .minSize = 28});
   Image* track =
       ui::MakePanel(p, "AdProgressTrack", Place::At(ui::kTop, {0, -982}, {820, 44}), kScreenBottom, 22);
@@ -170,7 +171,7 @@ AdSession* BuildOverlay(World& world, const std::string& placement, std::functio
       ui::MakeGradient(track->gameObject(), "AdProgress", Place::Fill(6, 6, 6, 6), kAccentLight, kAccent, 16);
   s->progress->fillMethod = Image::FillMethod::Horizontal;
   s->progress->fillAmount = 0;
-  ui::MakeButton(p, "AdLearnMore", Place::At(ui::kBottom, {0, 56}, {520, 116}), "LEARN MORE",
+  ui::MakeButton(p, "AdLearnMore", Place::At(ui::kBottom, {0, 56}, {520, 116}), loc.Get("LearnMoreCaps", "LEARN MORE"),
                  {.color = kButton,
                   .radius = 36,
                   .edgeColor = kButtonEdge,
@@ -300,27 +301,5 @@ void LocalAds::OnApplicationPause(bool paused) {
   Log::Debug("Ads: app {}{}", paused ? "paused" : "resumed", showing_ ? " during a video" : "");
 }
 
-std::string LocalAds::DisplayName(const std::string& placement) {
-  auto isLower = [](char c) { return c >= 'a' && c <= 'z'; };
-  auto isUpper = [](char c) { return c >= 'A' && c <= 'Z'; };
-  auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-  std::string out;
-  bool wordStart = true;
-  char prev = 0;
-  for (char c : placement) {
-    if (c == '_' || c == '-' || c == ' ' || c == '.') {
-      wordStart = true;
-      prev = c;
-      continue;
-    }
-    // camelCase and letter-digit seams start words too.
-    if ((isUpper(c) && isLower(prev)) || (isDigit(c) && (isLower(prev) || isUpper(prev)))) wordStart = true;
-    if (wordStart && !out.empty()) out += ' ';
-    out += (wordStart && isLower(c)) ? static_cast<char>(c - 'a' + 'A') : c;
-    wordStart = false;
-    prev = c;
-  }
-  return out.empty() ? "Rewarded Video" : out;
-}
 
 }  // namespace tt

@@ -39,10 +39,6 @@ class LocalAds : public IAds {
   // A request was accepted and has not been answered yet.
   bool showing() const { return showing_; }
 
-  // A placement as the overlay's title: "Level_Complete" -> "Level Complete",
-  // "doubleCash" -> "Double Cash"; an empty one reads "Rewarded Video".
-  static std::string DisplayName(const std::string& placement);
-
   enum class Outcome { Completed, Closed, Failed };
 
  private:

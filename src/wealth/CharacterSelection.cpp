@@ -1,5 +1,7 @@
 #include "wealth/CharacterSelection.h"
 
+#include "engine/tween/Tweens.h"
+
 #include "core/GamePrefs.h"
 #include "core/HapticsManager.h"
 #include "core/UIManager.h"
@@ -23,6 +25,10 @@ void CharacterSelection::Click(int i) {
   if (selected) return;
   if (HapticsManager::instance) HapticsManager::instance->HapticButtonClick();
   selected = true;
+  // The choice gets its moment: the chosen figure cheers, the other steps back.
+  if (eng::GameObject* other = i == -1 ? man : i == 1 ? woman : nullptr)
+    eng::Tweens::Move(other->transform, other->transform.position() + eng::Vec3(0, 0, 0.9f), 0.6f)
+        .SetEase(eng::Ease::OutQuad);
   if (i == -1) {
     SetBoughtItem(0);
     if (animWomanNew) animWomanNew->SetTrigger("Excited");

@@ -17,6 +17,9 @@ class CharacterSelection : public eng::Component {
   static constexpr int kCatalogueSize = 11;
 
   eng::Animator* animManNew = nullptr;
+  // The two figures on the stage: the one not chosen steps back as the other is picked.
+  eng::GameObject* woman = nullptr;
+  eng::GameObject* man = nullptr;
   eng::Animator* animWomanNew = nullptr;
   std::string boughtItems;
   bool selected = false;

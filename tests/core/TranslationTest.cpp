@@ -29,7 +29,7 @@ namespace {
 // Words that read the same in every language of the game: names, units and the ticker symbols
 // of the decorative quote screens.
 const std::set<std::string> kSameEverywhere = {"Bitcoin", "Btc", "BTC", "USD", "ETH", "EUR", "GAS", "OIL",
-                                               "GOLD",    "TSLA", "TOTAL", "Max", "OK"};
+                                               "GOLD",    "TSLA", "TOTAL", "Max", "OK",  "Ava"};
 
 bool HasWords(const std::string& s) {
   // Words of two letters or more outside the allow-list: "$1.5K", "x2" and "▶" carry none.

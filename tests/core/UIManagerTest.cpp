@@ -14,6 +14,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "engine/ui/UISystem.h"
 #include "scenes/PersistentUI.h"
+#include "services/BrowserRecorder.h"
 #include "services/HapticsRecorder.h"
 #include "services/ReviewRecorder.h"
 #include "services/Services.h"
@@ -267,6 +268,10 @@ TEST_F(CoreFixture, LevelOneHidesTheOtherStartButtons) {
   Go(1);
   ASSERT_FALSE(um->ui.otherButtons.empty());
   for (auto* b : um->ui.otherButtons) EXPECT_FALSE(b->activeSelf());
+  // A window that hands back the start menu (the welcome back) keeps them hidden.
+  um->TurnUIOff();
+  um->TurnUIOn();
+  for (auto* b : um->ui.otherButtons) EXPECT_FALSE(b->activeSelf());
   store.SetInt("level", 4);
   Go(1);
   for (auto* b : um->ui.otherButtons) EXPECT_TRUE(b->activeSelf());
@@ -328,4 +333,23 @@ TEST(LoaderAspect, ScreenShapeClasses) {
     int w, h, cls;
   } cases[] = {{1080, 2160, 0}, {1080, 1728, 1}, {1080, 1620, 2}, {1080, 1920, 1}, {1536, 2048, 2}, {0, 0, 1}};
   for (auto& c : cases) EXPECT_EQ(Loader::AspectClass(c.w, c.h), c.cls) << c.w << "x" << c.h;
+}
+
+TEST_F(CoreFixture, PrivacyPolicySaysWhetherABrowserOpensIt) {
+  Boot();
+  Go(1);
+  struct Case {
+    bool opens;
+    const char* note;
+  } cases[] = {{true, "Opening the privacy policy in your browser..."},
+               {false, "No browser could open the privacy policy."}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.note);
+    rec.browser->opens = c.opens;
+    um->Privacy();
+    EXPECT_TRUE(um->ui.toast->activeInHierarchy());
+    EXPECT_EQ(um->ui.toastText->text, c.note);
+    Frames(160);  // 2.5 s later it is gone
+    EXPECT_FALSE(um->ui.toast->activeInHierarchy());
+  }
 }

@@ -123,12 +123,12 @@ TEST_F(AdsLocal, AFullVideoCountsDownOnUnscaledTimeThenRewardsClosesAndReloads) 
 
   ASSERT_EQ(Overlays(), 1);
   ASSERT_NE(TextOf("AdTitle"), nullptr);
-  EXPECT_EQ(TextOf("AdTitle")->text, "Level Complete");
+  EXPECT_EQ(TextOf("AdTitle")->text, "Sponsored video");
   std::vector<eng::WidgetInfo> widgets;
   ui->ListWidgets(widgets);
-  EXPECT_TRUE(std::any_of(widgets.begin(), widgets.end(), [](const eng::WidgetInfo& w) {
-    return w.visible && w.canvas == "AdOverlay" && w.text == "Level_Complete";
-  })) << "the raw placement name is shown too";
+  EXPECT_TRUE(std::none_of(widgets.begin(), widgets.end(), [](const eng::WidgetInfo& w) {
+    return w.canvas == "AdOverlay" && w.text.find("Level_Complete") != std::string::npos;
+  })) << "the placement id is for the log, not the player";
   EXPECT_EQ(TextOf("AdCountdown")->text, "5");
   EXPECT_FLOAT_EQ(Progress(), 0);
 
@@ -282,24 +282,6 @@ TEST_F(AdsLocal, ComingBackFromTheBackgroundDoesNotSkipTheVideo) {
   EXPECT_EQ(Take(), (Events{"ended", "rewarded(All_In)", "closed"}));
 }
 
-TEST(AdsDisplayName, ReadsPlacementsAsTitles) {
-  struct Case {
-    const char* placement;
-    const char* title;
-  } cases[] = {
-      {"Level_Complete", "Level Complete"},
-      {"store_coins", "Store Coins"},
-      {"doubleCash", "Double Cash"},
-      {"bonus-wheel_2", "Bonus Wheel 2"},
-      {"Level12", "Level 12"},
-      {"ALL_IN", "ALL IN"},
-      {"__gift__", "Gift"},
-      {"caf\u00e9_bonus", "Caf\u00e9 Bonus"},  // UTF-8 passes through
-      {"", "Rewarded Video"},
-      {"___", "Rewarded Video"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(LocalAds::DisplayName(c.placement), c.title) << c.placement;
-}
 
 TEST(AdsMode, ParsesExactlyTheFourNames) {
   struct Case {

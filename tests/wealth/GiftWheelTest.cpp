@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/AbbrevationUtility.h"
 #include "core/GamePrefs.h"
 #include "core/SaveCodec.h"
 #include "engine/ui/Text.h"
@@ -134,8 +135,12 @@ TEST_F(Gift, SpinsPayIntoTheStoreNeverRepeatASegmentAndTheThirdCloses) {
     const int64_t before = um->GetMyMoney();
     SpinToStop();
     landed.push_back(wheel->rewardIndex);
-    expected = before + SpinTheWheel::RewardOf(wheel->rewardIndex, before, 0).money;
+    const int64_t won = SpinTheWheel::RewardOf(wheel->rewardIndex, before, 0).money;
+    expected = before + won;
     EXPECT_EQ(um->GetMyMoney(), expected);
+    // The win is announced with its amount.
+    EXPECT_TRUE(Shown(wheel->wonText->gameObject()));
+    EXPECT_EQ(wheel->wonText->text, "You won $" + AbbrevationUtility::AbbreviateNumber(double(won)) + "!");
     EXPECT_EQ(SaveCodec::ParseMoney(Prefs().GetString("longmoney", "")), expected);
     // The pointer sits over the segment that paid.
     const float turned = std::fmod(wheel->WheelAngle(), 360.f);
@@ -188,4 +193,15 @@ TEST_F(Gift, MoneyEffectSendsTwentyFiveBillsAndClearsThem) {
   EXPECT_EQ(fx->moneyBits.size(), static_cast<size_t>(MoneyCollectScript::kBills));
   Seconds(0.2);
   EXPECT_TRUE(fx->moneyBits.empty());
+}
+
+TEST_F(Gift, WheelLabelsReadUprightWhileTheWheelRests) {
+  for (int i = 0; i < SpinTheWheel::kSegments; ++i) {
+    SCOPED_TRACE(i);
+    eng::GameObject* label = wheel->wheel->gameObject()->FindChild("Label" + std::to_string(i));
+    ASSERT_NE(label, nullptr);
+    // Its up direction on screen points upwards (y up): never upside down.
+    const eng::Vec3 up = label->transform.rotation() * eng::Vec3(0, 1, 0);
+    EXPECT_GT(up.y, 0.f);
+  }
 }

@@ -73,6 +73,7 @@ void SpinTheWheel::OnEnable() {
     SetText(moneyTexts[i], "$" + Abbrev(moneys[i]));
   }
   percent = static_cast<int32_t>(std::clamp<int64_t>(Prefs().GetInt("gift", 0), 0, 100));
+  AnnounceWin("");
   Show(openGiftButton, false);
   Show(accelerateButton, false);
   SetText(spinButtonText, Phrase("SpinTheWheel", "Spin The Wheel"));
@@ -156,6 +157,7 @@ void SpinTheWheel::Spin() {
   if (percent < 100 || spinCount >= kMaxSpins || !gameObject()->activeInHierarchy()) return;
   Show(continueButton, false);
   CancelInvoke("ShowContinue");
+  AnnounceWin("");
   Show(openGiftButton, false);
   Show(accelerateButton, false);
   int pick = GetRandomRewardIndex();
@@ -192,9 +194,28 @@ void SpinTheWheel::GiveReward() {
     OpenAnimation(r.gift);
     return;
   }
-  if (r.money > 0) um->AddMyMoney(r.money);
-  if (r.bitcoin > 0) um->SetBtcAmount(r.bitcoin);
+  if (r.money > 0) {
+    um->AddMyMoney(r.money);
+    AnnounceWin("$" + Abbrev(static_cast<double>(r.money)));
+  }
+  if (r.bitcoin > 0) {
+    um->SetBtcAmount(r.bitcoin);
+    AnnounceWin(Abbrev(r.bitcoin) + " Btc");
+  }
   um->CollectMoneyEffectGift();
+}
+
+void SpinTheWheel::AnnounceWin(const std::string& prize) {
+  if (!wonText) return;
+  eng::GameObject* banner = wonText->gameObject()->parent();
+  if (prize.empty()) {
+    Show(banner, false);
+    return;
+  }
+  wonText->text = Phrase("YouWon", "You won ") + prize + Phrase("YouWonAfter", "!");
+  Show(banner, true);
+  banner->transform.localScale = eng::Vec3(0.6f);
+  eng::Tweens::Scale(banner->transform, 1.f, 0.35f).SetEase(eng::Ease::OutBack);
 }
 
 void SpinTheWheel::Hide() {

@@ -37,6 +37,7 @@ class SpinTheWheel : public eng::Component, public GiftWindow {
   eng::Button* openGiftButton = nullptr;
   eng::Text* percentText = nullptr;
   eng::Text* spinButtonText = nullptr;
+  eng::Text* wonText = nullptr;  // "You won $250!" on a banner (its parent) after a spin
   std::function<float(float)> easeCurve;  // the wheel's turn; empty: a long, soft stop
   int32_t percent = 0;
   std::array<eng::Text*, 3> btcTexts{};
@@ -46,6 +47,8 @@ class SpinTheWheel : public eng::Component, public GiftWindow {
   int32_t lastReward = -1;
   int32_t spinCount = 0;
 
+  // Shows the won prize ("$250", "1.5 Btc") on the banner over the wheel; "" hides it.
+  void AnnounceWin(const std::string& prize);
   // The opening runs each time the window is shown.
   void OnEnable() override;
   void IncreasePercent();
