@@ -125,15 +125,7 @@ void BuildHall(World& w) {
   for (int i = 0; i < 3; ++i)
     Glow(w, "Lamp", hall, Color::Hex(0xFFF6DC), {0, kHallH - 0.4f, 2.f + i * 5.f}, {6.f, 0.08f, 0.3f});
 
-  // The farm's sign over the windows, and a few crates of parts by the door.
-  Canvas* sign = ui::MakeWorldCanvas(w, "FarmSign", {900, 200}, 1, {5.4f, 1.2f}, hall);
-  sign->gameObject()->transform.localPosition = {0, 2.9f, kHallBack - 0.2f};
-  Image* board = ui::MakePanel(sign->gameObject(), "Board", Place::Fill(), kRackBody, 40);
-  ui::MakeCircle(board->gameObject(), "Coin", Place::At(ui::kLeft, {30, 0}, {150, 150}), theme::kBitcoin);
-  ui::MakeText(board->gameObject(), "CoinGlyph", Place::At(ui::kLeft, {30, 0}, {150, 150}), "B",
-               {.size = 110, .color = Color::White(), .bold = true});
-  ui::MakeText(board->gameObject(), "Name", Place::Fill(200, 30, 0, 0), Phrase("MiningTitle", "BITCOIN FARM"),
-               {.size = 96, .color = theme::kGold, .bold = true, .bestFit = true});
+  // A few crates of parts by the door.
   for (int i = 0; i < 3; ++i)
     Slab(w, "Crate", hall, kCrate, {-kHallHalfW + 0.9f, 0.35f + 0.7f * (i == 2), -0.6f + 0.8f * (i == 1)},
          Vec3(0.7f));
@@ -190,6 +182,11 @@ void BuildMiningUI(World& w, BitcoinUpgradeManager* m) {
   Image* panel = ui::MakePanel(root, "MiningPanel", Place::At(ui::kBottom, {0, 240}, {1000, 450}), theme::kPanel, 44);
   panel->shadow = theme::kPanelShadow;
   GameObject* p = panel->gameObject();
+  // The farm's name on a tab over the panel (the top of the screen belongs to the balances).
+  Image* tab = ui::MakePanel(p, "FarmTitle", Place::At(ui::kTop, {0, 120}, {640, 110}), theme::kBitcoin, 40);
+  tab->shadow = theme::kSoftShadow;
+  ui::MakeText(tab->gameObject(), "FarmTitleText", Place::Fill(30, 30, 6, 6), Phrase("MiningTitle", "BITCOIN FARM"),
+               kit::Headline(64));
   m->levelText = Label(p, "levelText", Place::At(ui::kTopLeft, {50, -40}, {400, 100}), "", 60, theme::kTextDark);
   Image* speed = ui::MakePanel(p, "SpeedChip", Place::At(ui::kTopRight, {-40, -44}, {500, 92}), Color::Hex(0xFFF1DC), 46);
   m->miningSpeed = Label(speed->gameObject(), "miningSpeed", Place::Fill(24, 24, 0, 0), "", 50, theme::kBitcoin);
@@ -207,7 +204,7 @@ void BuildMiningUI(World& w, BitcoinUpgradeManager* m) {
                    [m] { m->GoBack(); });
 
   // The finger of the tutorial's last step, over the upgrade button.
-  Text* finger = Label(root, "finger", Place::At(ui::kBottomLeft, {210, 500}, {180, 180}), "\u261F", 150,
+  Text* finger = Label(root, "finger", Place::At(ui::kBottomLeft, {330, 300}, {180, 180}), "\u261F", 150,
                        Color::White());
   finger->shadowColor = Color(0, 0, 0, 0.45f);
   finger->shadowOffset = {4, -6};
