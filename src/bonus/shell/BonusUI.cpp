@@ -77,8 +77,9 @@ GameObject* EndMenu(GameObject* root, BonusController* c, GameObject** continueO
   ui::MakeText(coin->gameObject(), "Glyph", Place::Fill(), "$", {.size = 70, .color = theme::kPillDark, .bold = true});
   c->rewardAmount = ui::MakeText(pill->gameObject(), "rewardAmount", Place::Fill(150, 30, 0, 0), "$0",
                                  {.size = 80, .color = theme::kGold, .bold = true, .bestFit = true, .minSize = 30});
-  // Under the triple button, so a lost game (no triple) shows a line instead of a gap.
-  ui::MakeText(card->gameObject(), "NoRewardNote", Place::At(ui::kBottom, {0, 230}, {760, 170}),
+  // Under the triple button and smaller than it, so a lost game (no triple) shows a line
+  // instead of a gap, and a won one shows only the button.
+  ui::MakeText(card->gameObject(), "NoRewardNote", Place::At(ui::kBottom, {0, 240}, {660, 150}),
                Phrase("NoReward", "No reward this time. Try the next day!"),
                {.size = 46, .color = Color::Hex(0x6B7A90), .bold = true, .wrap = true, .bestFit = true, .minSize = 30});
   c->button3x = kit::VideoButton(card->gameObject(), "button3x", Place::At(ui::kBottom, {0, 230}, {700, 170}),
