@@ -25,6 +25,8 @@ int Epoch::Current() { return Clamp(NowSeconds()); }
 
 int Epoch::SecondsElapsed(int t1) { return Clamp(std::llabs(NowSeconds() - t1)); }
 
+int Epoch::SecondsSince(int t1) { return Clamp(std::max<int64_t>(0, NowSeconds() - t1)); }
+
 int Epoch::SecondsElapsed(int t1, int t2) { return Clamp(std::llabs(int64_t{t1} - t2)); }
 
 void Epoch::SetClock(Clock clock) { g_clock = clock; }

@@ -14,6 +14,9 @@ class Epoch {
   static int SecondsElapsed(int t1);
   // |t1 - t2|.
   static int SecondsElapsed(int t1, int t2);
+  // Current() - t1, or 0 when t1 lies ahead of the clock (a clock set back, a save from the
+  // future): time away that can be trusted to have passed.
+  static int SecondsSince(int t1);
 
   // A replacement clock in 64-bit Unix seconds (tests); null restores the system clock.
   using Clock = int64_t (*)();

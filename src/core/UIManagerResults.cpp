@@ -277,7 +277,8 @@ void UIManager::ReturnToGame() {
   if (currentScene != Scenes::Gameplay) return;
   returnedToGame = true;
   const int32_t now = Epoch::Current();
-  const int64_t s = Epoch::SecondsElapsed(static_cast<int32_t>(Prefs().GetInt(_SAVEDTIME, now)));
+  // A last-seen time ahead of the clock is no time away.
+  const int64_t s = Epoch::SecondsSince(static_cast<int32_t>(Prefs().GetInt(_SAVEDTIME, now)));
   eng::Log::Info("Continue Game {}", s);
   if (s <= 300) return;
   popUpOn = true;

@@ -30,22 +30,25 @@ TEST(Epoch, CurrentIsTheSystemsUnixSeconds) {
   EXPECT_LE(now, after);
 }
 
+// SecondsElapsed is the distance either way; SecondsSince counts only time that has passed, so a
+// saved time ahead of the clock (set back, or a save from the future) is no time away.
 TEST_F(EpochTest, SecondsElapsedIsNeverNegative) {
   struct Case {
     int64_t now;
     int t1;
-    int expected;
+    int elapsed, since;
   } cases[] = {
-      {1000, 400, 600},
-      {1000, 1500, 500},  // the device clock was set back past the saved time
-      {1000, 1000, 0},
-      {0, INT_MAX, INT_MAX},
-      {int64_t{INT_MAX} + 100, INT_MAX - 10, 110},  // after 2038: computed in 64 bits, not wrapped
-      {int64_t{INT_MAX} * 4, 0, INT_MAX},           // clamped, not wrapped
+      {1000, 400, 600, 600},
+      {1000, 1500, 500, 0},  // the device clock was set back past the saved time
+      {1000, 1000, 0, 0},
+      {0, INT_MAX, INT_MAX, 0},
+      {int64_t{INT_MAX} + 100, INT_MAX - 10, 110, 110},  // after 2038: computed in 64 bits, not wrapped
+      {int64_t{INT_MAX} * 4, 0, INT_MAX, INT_MAX},        // clamped, not wrapped
   };
   for (const Case& c : cases) {
     g_fakeNow = c.now;
-    EXPECT_EQ(Epoch::SecondsElapsed(c.t1), c.expected) << "now " << c.now << ", t1 " << c.t1;
+    EXPECT_EQ(Epoch::SecondsElapsed(c.t1), c.elapsed) << "now " << c.now << ", t1 " << c.t1;
+    EXPECT_EQ(Epoch::SecondsSince(c.t1), c.since) << "now " << c.now << ", t1 " << c.t1;
   }
 }
 

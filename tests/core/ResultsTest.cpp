@@ -339,6 +339,11 @@ TEST_F(Results, WelcomeBackAfterMoreThanFiveMinutesAway) {
       EXPECT_FALSE(um->popUpOn);
     }
   }
+  // A clock set back a day while away: no time has passed that can be trusted, no screen.
+  um->OnApplicationPause(true);
+  g_now -= 86400;
+  um->OnApplicationPause(false);
+  EXPECT_FALSE(Shown(um->ui.welcomeBackScreen));
   // Paused in another scene: nothing there, the screen on the next gameplay load.
   Go(2);
   um->OnApplicationPause(true);

@@ -55,7 +55,8 @@ void BitcoinManager::OnDestroy() {
 }
 
 void BitcoinManager::CalculateTime() {
-  timeElapsed = std::clamp(Epoch::SecondsElapsed(startTime), 0, std::max(collectTimeInSecs, 0));
+  // A start ahead of the clock (set back, or a save from the future) has mined nothing yet.
+  timeElapsed = std::clamp(Epoch::SecondsSince(startTime), 0, std::max(collectTimeInSecs, 0));
 }
 
 void BitcoinManager::Update() {
