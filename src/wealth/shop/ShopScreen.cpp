@@ -25,7 +25,7 @@ class PricePill : public Component {
 };
 }  // namespace
 
-ShopScreen BuildShopScreen(GameObject* parent, ItemShop* shop, const ShopScreenSpec& spec) {
+ShopScreen BuildShopScreen(GameObject* parent, ItemShop* shop, const ShopScreenOptions& options) {
   ShopScreen s;
   s.root = ui::MakeNode(parent, "ShopScreen", Place::Fill())->gameObject();
   GameObject* r = s.root;
@@ -35,25 +35,25 @@ ShopScreen BuildShopScreen(GameObject* parent, ItemShop* shop, const ShopScreenS
       ui::MakePanel(r, "MoneyPill", Place::At(ui::kTopLeft, {40, -60}, {430, 116}), theme::kPillDark, 58);
   pill->shadow = theme::kSoftShadow;
   Image* coin = ui::MakeCircle(pill->gameObject(), "Coin", Place::At(ui::kLeft, {12, 0}, {92, 92}), theme::kGold);
-  ui::MakeText(coin->gameObject(), "Glyph", Place::Fill(), spec.pillGlyph,
+  ui::MakeText(coin->gameObject(), "Glyph", Place::Fill(), options.pillGlyph,
                {.size = 58, .color = theme::kPillDark, .bold = true});
   shop->myMoneyText = ui::MakeText(pill->gameObject(), "myMoneyText", Place::Fill(116, 26, 0, 0), "",
                                    {.size = 60, .color = theme::kGold, .bold = true, .bestFit = true,
                                     .minSize = 30});
 
   // The shop's tab, top right.
-  Image* tab = ui::MakePanel(r, "ShopTab", Place::At(ui::kTopRight, {-40, -60}, {400, 116}), spec.accent, 58);
+  Image* tab = ui::MakePanel(r, "ShopTab", Place::At(ui::kTopRight, {-40, -60}, {400, 116}), options.accent, 58);
   tab->shadow = theme::kSoftShadow;
-  ui::MakeText(tab->gameObject(), "ShopTitle", Place::Fill(24, 24, 0, 0), spec.title, kit::Headline(58));
+  ui::MakeText(tab->gameObject(), "ShopTitle", Place::Fill(24, 24, 0, 0), options.title, kit::Headline(58));
 
   // The item's card: its name, and the weekly rent for what pays rent.
-  const float cardH = spec.rentLine ? 230.f : 160.f;
+  const float cardH = options.rentLine ? 230.f : 160.f;
   Image* card = ui::MakePanel(r, "ItemCard", Place::At(ui::kTop, {0, -220}, {860, cardH}), theme::kPanel, 44);
   card->shadow = theme::kPanelShadow;
   shop->nameText = ui::MakeText(card->gameObject(), "nameText", Place::At(ui::kTop, {0, -14}, {800, 130}), "",
                                 {.size = 76, .color = theme::kTextDark, .bold = true, .bestFit = true,
                                  .minSize = 36});
-  if (spec.rentLine) {
+  if (options.rentLine) {
     Image* chip = ui::MakePanel(card->gameObject(), "RentChip", Place::At(ui::kBottom, {0, 22}, {700, 72}),
                                 Color::Hex(0xE4F6EA), 36);
     s.rentIncome = ui::MakeText(chip->gameObject(), "rentIncome", Place::Fill(20, 20, 0, 0), "",
@@ -63,7 +63,7 @@ ShopScreen BuildShopScreen(GameObject* parent, ItemShop* shop, const ShopScreenS
 
   // Browsing arrows at the sides, low in the thumb zone.
   auto arrow = [&](const char* name, Vec2 anchor, float x, const char* glyph, int by) {
-    return kit::RoundButton(r, name, Place::At(anchor, {x, 470}, {170, 170}), glyph, spec.accent,
+    return kit::RoundButton(r, name, Place::At(anchor, {x, 470}, {170, 170}), glyph, options.accent,
                             [shop, by] { shop->NextPlane(by); });
   };
   s.previous = arrow("PreviousButton", ui::kBottomLeft, 50, "\u25C0", -1);
@@ -80,7 +80,7 @@ ShopScreen BuildShopScreen(GameObject* parent, ItemShop* shop, const ShopScreenS
   follow->pill = price->gameObject();
   follow->price = shop->priceText;
   shop->buyButton = kit::WideButton(r, "buyButton", Place::At(ui::kBottom, {0, 220}, {600, 190}),
-                                    spec.buyLabel, theme::kPrimary, [shop] { shop->Buy(); });
+                                    options.buyLabel, theme::kPrimary, [shop] { shop->Buy(); });
   shop->buyText = ui::LabelOf(shop->buyButton);
   if (shop->buyText) {
     shop->buyText->fontSize = 72;

@@ -22,7 +22,7 @@ namespace tt {
 
 class ItemShop;
 
-struct ShopScreenSpec {
+struct ShopScreenOptions {
   std::string title;                          // the shop's name on its tab, e.g. "CARS"
   eng::Color accent = eng::Color::Hex(0x3D8BFD);  // the tab's and the arrows' colour
   bool rentLine = false;                       // a line for the weekly rent under the name
@@ -40,7 +40,7 @@ struct ShopScreen {
 
 // Builds the screen under `parent` (a full-screen canvas node) and wires it to `shop`: its
 // texts, its button, and the arrows and back bound to NextPlane(-1/+1) and GoBack.
-ShopScreen BuildShopScreen(eng::GameObject* parent, ItemShop* shop, const ShopScreenSpec& spec);
+ShopScreen BuildShopScreen(eng::GameObject* parent, ItemShop* shop, const ShopScreenOptions& options);
 // A one-shot confetti burst `ahead` metres in front of the camera, thrown up into its view.
 eng::ParticleSystem* ShopConfetti(eng::World& w, eng::GameObject* camera, float ahead = 6.f);
 
