@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtx/quaternion.hpp>
+
 namespace eng {
 
 uint32_t Color::PackRGBA8() const {
@@ -41,6 +43,49 @@ Vec3 ToEulerDeg(const Quat& q) {
     return deg;
   };
   return Vec3(wrap(glm::degrees(x)), wrap(glm::degrees(y)), wrap(glm::degrees(z)));
+}
+
+float DeltaAngle(float a, float b) {
+  float d = std::fmod(b - a, 360.f);
+  if (d < -180.f) d += 360.f;
+  if (d >= 180.f) d -= 360.f;
+  return d;
+}
+
+float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis) {
+  const float alen = glm::length(axis);
+  if (alen <= 0.f) return 0.f;
+  const Vec3 n = axis / alen;
+  const Vec3 a = from - n * glm::dot(from, n);
+  const Vec3 b = to - n * glm::dot(to, n);
+  constexpr float kTiny = 1e-12f;
+  if (glm::dot(a, a) < kTiny || glm::dot(b, b) < kTiny) return 0.f;
+  // Same sense as AngleAxis: SignedAngle(v, AngleAxis(d, n) * v, n) == d.
+  const float sin = glm::dot(glm::cross(a, b), n);
+  const float cos = glm::dot(a, b);
+  return glm::degrees(std::atan2(sin, cos));
+}
+
+Quat AngleAxis(float degrees, const Vec3& axis) {
+  const float len = glm::length(axis);
+  if (len <= 0.f) return Quat(1, 0, 0, 0);
+  return glm::angleAxis(glm::radians(degrees), axis / len);
+}
+
+Vec3 RotateAbout(const Vec3& v, const Vec3& axis, float degrees) { return AngleAxis(degrees, axis) * v; }
+
+Quat FromToRotation(const Vec3& from, const Vec3& to) {
+  const float fl = glm::length(from), tl = glm::length(to);
+  if (fl <= 0.f || tl <= 0.f) return Quat(1, 0, 0, 0);
+  const Vec3 a = from / fl, b = to / tl;
+  const float c = glm::dot(a, b);
+  if (c < -0.999999f) {
+    // Opposite: half a turn about any axis normal to `from`.
+    Vec3 ortho = glm::cross(a, kRight);
+    if (glm::dot(ortho, ortho) < 1e-6f) ortho = glm::cross(a, kUp);
+    return glm::angleAxis(glm::pi<float>(), glm::normalize(ortho));
+  }
+  return glm::rotation(a, b);
 }
 
 }  // namespace eng

@@ -36,6 +36,19 @@ Quat EulerDeg(const Vec3& degrees);
 // Euler angles in degrees (x, y, z each in [0, 360)) of a rotation, inverse of EulerDeg.
 Vec3 ToEulerDeg(const Quat& q);
 
+// Angles in degrees. The shortest signed step from a to b, in [-180, 180).
+float DeltaAngle(float a, float b);
+// The signed angle in degrees that turns `from` onto `to` about `axis`, both projected onto the
+// plane normal to the axis; positive is the rotation sense of AngleAxis about that axis.
+// 0 when either projection is (nearly) zero.
+float SignedAngle(const Vec3& from, const Vec3& to, const Vec3& axis);
+// The rotation of `degrees` about `axis` (any non-zero length).
+Quat AngleAxis(float degrees, const Vec3& axis);
+// `v` turned by `degrees` about `axis`.
+Vec3 RotateAbout(const Vec3& v, const Vec3& axis, float degrees);
+// The shortest rotation taking the direction `from` onto `to`; identity for a zero vector.
+Quat FromToRotation(const Vec3& from, const Vec3& to);
+
 constexpr Vec3 kForward{0, 0, 1};
 constexpr Vec3 kRight{1, 0, 0};
 constexpr Vec3 kUp{0, 1, 0};

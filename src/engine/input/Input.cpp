@@ -32,6 +32,11 @@ GameObject* Input::WorldTarget(World& w, Vec2 px) const {
   return physics ? physics->PointerTarget(px, viewW_, viewH_) : nullptr;
 }
 
+bool Input::PointerOnPlane(const Vec3& planePoint, const Vec3& planeNormal, Vec3& out) const {
+  const Camera* cam = Camera::main();
+  return cam && cam->ScreenPointToPlane(pos_, viewW_, viewH_, planePoint, planeNormal, out);
+}
+
 namespace {
 void FindWorldCanvases(GameObject* g, std::vector<Canvas*>& out) {
   if (!g->activeSelf() || g->destroyed()) return;

@@ -40,6 +40,10 @@ class Input : public System {
   Vec2 designPosition() const { return pos_ / designScale_; }
   Vec2 designDelta() const { return frameDelta_ / designScale_; }
 
+  // The world point under the pointer on a plane, seen through the main camera (drags that must
+  // stay under the finger); false without a main camera or when the plane is not in view.
+  bool PointerOnPlane(const Vec3& planePoint, const Vec3& planeNormal, Vec3& out) const;
+
   void EarlyUpdate(World& w) override;
   void OnSceneUnloaded(World&) override;
 

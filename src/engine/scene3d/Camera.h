@@ -35,6 +35,12 @@ class Camera : public Component, public Renderable {
   CameraData Data(float aspect) const;
   // Ray from the near plane through a pixel (origin top-left, y down) of a w x h screen.
   Ray ScreenPointToRay(const Vec2& pixel, int w, int h) const;
+  // The world point under a pixel on a plane (a perspective camera has no "screen point at a
+  // depth" that stays under the finger); false when the plane is behind or edge-on.
+  bool ScreenPointToPlane(const Vec2& pixel, int w, int h, const Vec3& planePoint, const Vec3& planeNormal,
+                          Vec3& out) const {
+    return IntersectPlane(ScreenPointToRay(pixel, w, h), planePoint, planeNormal, out);
+  }
   // Pixel x, y (origin top-left) of a world point and its depth along the view axis
   // (negative behind the camera).
   Vec3 WorldToScreenPoint(const Vec3& world, int w, int h) const;

@@ -68,6 +68,44 @@ TEST(Math, LookAtTurnsForwardToTheTarget) {
   EXPECT_GT(g->transform.up().y, 0.f);
 }
 
+namespace {
+void ExpectNear(const Vec3& got, const Vec3& want) {
+  EXPECT_NEAR(glm::distance(got, want), 0.f, 1e-4f) << got.x << "," << got.y << "," << got.z;
+}
+}  // namespace
+
+TEST(Math, AngleHelpers) {
+  struct DeltaCase {
+    float a, b, want;
+  } deltas[] = {
+      {0, 10, 10},     {10, 0, -10},   {350, 10, 20},  {10, 350, -20},
+      {0, 180, -180},  {0, -180, -180}, {-170, 170, -20}, {720, 2, 2},
+      {0, 3.5f, 3.5f}, {0, 540, -180},
+  };
+  for (const auto& c : deltas) EXPECT_NEAR(DeltaAngle(c.a, c.b), c.want, 1e-4f) << c.a << " -> " << c.b;
+
+  // SignedAngle agrees with the sense of AngleAxis / RotateAbout for any axis and angle, and
+  // ignores the part of the vectors along the axis.
+  const Vec3 axes[] = {kUp, kForward, glm::normalize(Vec3(1, 2, -0.5f))};
+  for (const Vec3& axis : axes) {
+    const Vec3 v = glm::normalize(glm::cross(axis, Vec3(0.3f, 0.1f, 0.9f)));
+    for (float deg : {-170.f, -90.f, -3.f, 0.f, 3.f, 45.f, 179.f}) {
+      const Vec3 turned = RotateAbout(v, axis, deg);
+      EXPECT_NEAR(SignedAngle(v, turned + axis * 4.f, axis), deg, 1e-2f) << deg;
+      EXPECT_NEAR(glm::length(turned), 1.f, 1e-5f);
+    }
+  }
+  EXPECT_EQ(SignedAngle(kUp, kRight, kUp), 0.f) << "a vector along the axis has no angle";
+  EXPECT_EQ(SignedAngle(kRight, kForward, Vec3(0.f)), 0.f);
+
+  // FromToRotation maps the direction, including the opposite and degenerate cases.
+  const std::pair<Vec3, Vec3> pairs[] = {
+      {kUp, kRight}, {kUp, Vec3(0, 5, 0)}, {kUp, -kUp}, {kRight, -kRight}, {Vec3(1, 2, 3), Vec3(-3, 0.5f, 2)}};
+  for (const auto& [from, to] : pairs)
+    ExpectNear(FromToRotation(from, to) * glm::normalize(from), glm::normalize(to));
+  ExpectNear(FromToRotation(Vec3(0.f), kUp) * kRight, kRight);
+}
+
 TEST(RandomRange, IntsExcludeTheUpperEndAndFloatsReachBothEnds) {
   Random::Seed(1234);
   std::map<int, int> seen;

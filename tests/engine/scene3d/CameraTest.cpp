@@ -206,3 +206,34 @@ TEST(Scene3DCamera, FitAspectKeepsTheWidthOnNarrowScreensAndTheHeightOnWideOnes)
   EXPECT_FLOAT_EQ(cam->VerticalFov(0.3f), 60);
   EXPECT_FLOAT_EQ(cam->VerticalFov(2.f), 60);
 }
+
+TEST(Scene3DCamera, PointOnAPlaneStaysUnderTheFingerWhileDragging) {
+  World w;
+  struct Pose {
+    Vec3 pos, euler;
+    Vec3 planePoint, planeNormal;
+  } poses[] = {
+      {{0, 0, -10}, {0, 0, 0}, {0, 0, 0}, kForward},                  // facing a wall plane
+      {{0, 8, -6}, {50, 0, 0}, {0, 0, 0}, kUp},                       // looking down on a table
+      {{3, 4, -7}, {25, -20, 0}, {0, 0, 1}, glm::normalize(Vec3(0.2f, 0, -1))},  // oblique
+  };
+  const Vec2 drag[] = {{540, 960}, {560, 940}, {700, 1200}, {300, 700}, {540, 1500}};
+  for (const Pose& p : poses) {
+    Camera* cam = MakeCamera(w, p.pos, p.euler);
+    for (Vec2 px : drag) {
+      Vec3 onPlane;
+      ASSERT_TRUE(cam->ScreenPointToPlane(px, kW, kH, p.planePoint, p.planeNormal, onPlane));
+      EXPECT_NEAR(glm::dot(onPlane - p.planePoint, p.planeNormal), 0.f, 1e-3f) << "on the plane";
+      const Vec3 back = cam->WorldToScreenPoint(onPlane, kW, kH);
+      EXPECT_NEAR(back.x, px.x, 0.05f);
+      EXPECT_NEAR(back.y, px.y, 0.05f);
+      EXPECT_GT(back.z, 0.f);
+    }
+    w.Destroy(cam->gameObject());
+  }
+  // A plane behind the camera or edge-on is not under any finger.
+  Camera* cam = MakeCamera(w, {0, 0, 0});
+  Vec3 out;
+  EXPECT_FALSE(cam->ScreenPointToPlane({540, 960}, kW, kH, {0, 0, -5}, kForward, out));
+  EXPECT_FALSE(cam->ScreenPointToPlane({540, 960}, kW, kH, {0, 2, 5}, kUp, out));
+}
