@@ -78,6 +78,7 @@ struct MeshDraw {
   Color color;
   float emission = 0;  // 0 = lit, 1 = full-bright colour
   BlendMode blend = BlendMode::Opaque;
+  uint64_t id = 0;  // the drawing component, the same every frame while it lives (0: none)
 };
 
 // Geometry rebuilt every frame (particles, lines), already in world space.

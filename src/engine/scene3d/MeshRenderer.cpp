@@ -6,7 +6,7 @@ namespace eng {
 
 void MeshRenderer::Collect(FrameData& frame) {
   if (!mesh || !isActiveAndEnabled()) return;
-  frame.meshes.push_back(MeshDraw{mesh, transform().PassMatrix(frame.pass), color, emission, blend});
+  frame.meshes.push_back(MeshDraw{mesh, transform().PassMatrix(frame.pass), color, emission, blend, drawId});
 }
 
 GameObject* MakePrimitive(World& world, const std::string& name, PrimitiveKind kind, Color color,

@@ -21,6 +21,9 @@ class MeshRenderer : public Component, public Renderable {
   float emission = 0;            // 0 = lit by the scene light, 1 = full-bright colour
   BlendMode blend = BlendMode::Opaque;
 
+  // Tells this renderer's draws apart from frame to frame (what moves, what stands still).
+  const uint64_t drawId = Mesh::NewId();
+
   // Adds one MeshDraw while active and enabled and a mesh is set.
   void Collect(FrameData& frame) override;
 };

@@ -122,45 +122,48 @@ TEST_F(GlesRenderer, SmallRoundPartsAreDrawnWithTheirLighterStandIn) {
     FrameData f = With3D(Vec3(0, 0, -5));
     f.meshes = {MeshDraw{sphere, glm::scale(Mat4(1.f), Vec3(c.size)), Color(1, 1, 1)}};
     Draw(f);
-    // Only the faces turned to the camera reach the batch: a third to two thirds of a sphere's.
-    const size_t faces = c.drawn->indices.size() / 3;
-    EXPECT_GE(renderer().batchTriangles(), faces / 3);
-    EXPECT_LE(renderer().batchTriangles(), faces * 2 / 3);
+    // The batch holds the triangles of the mesh drawn (the GPU leaves out the back faces).
+    EXPECT_EQ(renderer().batchTriangles(), c.drawn->indices.size() / 3);
   }
 }
 
-// Faces turned away from the camera are left out before the rasteriser; what it then shows
-// is what its own culling would have shown. A part reaching past the eye is left to it whole.
-TEST_F(GlesRenderer, OnlyFacesTurnedToTheCameraReachTheRasteriser) {
+// Faces turned away from the camera do not show, however the part is turned, scaled or
+// mirrored (a mirrored transform winds its triangles the other way round), still or moving.
+TEST_F(GlesRenderer, OnlyFacesTurnedToTheCameraShow) {
   struct Case {
     const char* name;
     Mat4 model;
     bool shows;
-    size_t triangles;
   } cases[] = {
-      {"facing the camera", Mat4(1.f), true, 2},
-      {"turned away", glm::rotate(Mat4(1.f), glm::radians(180.f), Vec3(0, 1, 0)), false, 0},
-      {"mirrored, so wound the other way", glm::scale(Mat4(1.f), Vec3(-1, 1, 1)), false, 0},
-      {"turned a little", glm::rotate(Mat4(1.f), glm::radians(60.f), Vec3(1, 1, 0)), true, 2},
-      {"large and close, facing", glm::scale(Mat4(1.f), Vec3(40.f)), true, 2},
+      {"facing the camera", Mat4(1.f), true},
+      {"turned away", glm::rotate(Mat4(1.f), glm::radians(180.f), Vec3(0, 1, 0)), false},
+      // Mirroring winds the triangles the other way round; the front stays the front.
+      {"mirrored", glm::scale(Mat4(1.f), Vec3(-1, 1, 1)), true},
+      {"mirrored and turned away",
+       glm::rotate(Mat4(1.f), glm::radians(180.f), Vec3(0, 1, 0)) * glm::scale(Mat4(1.f), Vec3(-1, 1, 1)), false},
+      {"mirrored twice", glm::scale(Mat4(1.f), Vec3(-1, -1, 1)), true},
+      {"turned a little", glm::rotate(Mat4(1.f), glm::radians(60.f), Vec3(1, 1, 0)), true},
+      {"large and close, facing", glm::scale(Mat4(1.f), Vec3(40.f)), true},
       {"large and close, turned away",
-       glm::rotate(Mat4(1.f), glm::radians(180.f), Vec3(0, 1, 0)) * glm::scale(Mat4(1.f), Vec3(40.f)), false,
-       2},
+       glm::rotate(Mat4(1.f), glm::radians(180.f), Vec3(0, 1, 0)) * glm::scale(Mat4(1.f), Vec3(40.f)), false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    FrameData f = With3D(Vec3(0, 0, -3));
-    f.camera.clearGradient = false;
-    f.camera.clearTop = Color(0, 0, 0);
-    f.meshes = {MeshDraw{Primitives::Quad(), c.model, Color(1, 1, 1), 1.f}};
-    const Shot s = Draw(f);
-    EXPECT_EQ(s.at(kW / 2, kH / 2).r > 200, c.shows);
-    EXPECT_EQ(renderer().batchTriangles(), c.triangles);
+  for (bool moving : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (moving ? ", moving" : ", still"));
+      FrameData f = With3D(Vec3(0, 0, -3));
+      f.camera.clearGradient = false;
+      f.camera.clearTop = Color(0, 0, 0);
+      // A moving part is drawn from its own space: its transform changes a little every frame.
+      const uint64_t id = Mesh::NewId();
+      Shot s;
+      for (int frame = 0; frame < (moving ? 3 : 1); ++frame) {
+        const Mat4 nudge = glm::translate(Mat4(1.f), Vec3(0.f, 0.001f * float(frame), 0.f));
+        f.meshes = {MeshDraw{Primitives::Quad(), nudge * c.model, Color(1, 1, 1), 1.f, BlendMode::Opaque, id}};
+        s = Draw(f);
+      }
+      EXPECT_EQ(s.at(kW / 2, kH / 2).r > 200, c.shows);
+    }
   }
-  FrameData f = With3D(Vec3(2.5f, 3, -4));
-  f.meshes = {MeshDraw{UnitBox(), Mat4(1.f), Color(1, 1, 1)}};
-  Draw(f);
-  EXPECT_EQ(renderer().batchTriangles(), 6u) << "the three faces in view, two triangles each";
 }
 
 // Parts that stand still keep their vertices in the buffer between frames: one that moves is

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -33,6 +34,67 @@ out vec4 o_color;
 void main() { o_color = v_col; }
 )";
 
+// Moving draws: the mesh in its own space, placed and lit here the way the CPU lights the
+// still ones (Lighting::Shade).
+const char* kModelVs = R"(#version 300 es
+in vec3 a_pos;
+in vec3 a_nrm;
+in vec4 a_col;
+uniform mat4 u_viewProj;
+uniform mat4 u_model;
+uniform mat3 u_normal;
+uniform vec4 u_color;
+uniform float u_emission;
+uniform vec3 u_toLight;
+uniform vec3 u_light;
+uniform vec3 u_ambient;
+INTERP out vec4 v_col;
+void main() {
+  vec3 n = u_normal * a_nrm;
+  float len2 = dot(n, n);
+  float lambert = len2 > 1e-12 ? max(dot(n * inversesqrt(len2), u_toLight), 0.0) : 1.0;
+  vec4 c = a_col * u_color;
+  vec3 lit = mix(c.rgb * (u_ambient + u_light * lambert), c.rgb, clamp(u_emission, 0.0, 1.0));
+  v_col = clamp(vec4(lit, c.a), 0.0, 1.0);
+  gl_Position = u_viewProj * (u_model * vec4(a_pos, 1.0));
+}
+)";
+
+// The opaque moving draws in one call: each vertex finds its draw's transform (three rows) and
+// colour in the palette, at the row a_extra.x; a_extra.y is the draw's emission.
+const char* kMovingVs = R"(#version 300 es
+in vec3 a_pos;
+in vec3 a_nrm;
+in vec4 a_col;
+in vec2 a_extra;
+uniform mat4 u_viewProj;
+uniform highp sampler2D u_palette;
+uniform vec3 u_toLight;
+uniform vec3 u_light;
+uniform vec3 u_ambient;
+INTERP out vec4 v_col;
+void main() {
+  int row = int(a_extra.x + 0.5);
+  vec4 r0 = texelFetch(u_palette, ivec2(0, row), 0);
+  vec4 r1 = texelFetch(u_palette, ivec2(1, row), 0);
+  vec4 r2 = texelFetch(u_palette, ivec2(2, row), 0);
+  vec4 tint = texelFetch(u_palette, ivec2(3, row), 0);
+  vec4 p = vec4(a_pos, 1.0);
+  vec3 world = vec3(dot(r0, p), dot(r1, p), dot(r2, p));
+  // Normals by the inverse transpose of a rotation times a scale: each column over its length
+  // squared.
+  vec3 c0 = vec3(r0.x, r1.x, r2.x), c1 = vec3(r0.y, r1.y, r2.y), c2 = vec3(r0.z, r1.z, r2.z);
+  vec3 n = c0 * (a_nrm.x / max(dot(c0, c0), 1e-12)) + c1 * (a_nrm.y / max(dot(c1, c1), 1e-12)) +
+           c2 * (a_nrm.z / max(dot(c2, c2), 1e-12));
+  float len2 = dot(n, n);
+  float lambert = len2 > 1e-12 ? max(dot(n * inversesqrt(len2), u_toLight), 0.0) : 1.0;
+  vec4 c = a_col * tint;
+  vec3 lit = mix(c.rgb * (u_ambient + u_light * lambert), c.rgb, clamp(a_extra.y, 0.0, 1.0));
+  v_col = clamp(vec4(lit, c.a), 0.0, 1.0);
+  gl_Position = u_viewProj * vec4(world, 1.0);
+}
+)";
+
 // World canvases are unlit so their screens read like screens.
 const char* kCanvasVs = R"(#version 300 es
 in vec2 a_pos;
@@ -50,6 +112,28 @@ in highp vec2 v_uv;
 out vec4 o_color;
 void main() { o_color = texture(u_tex, v_uv); }
 )";
+
+// A vertex array over a new vertex and index buffer, with the attributes at 0, 1, ... in order.
+struct Attrib {
+  GLint size;
+  GLenum type;
+  size_t offset;
+};
+void MakeArrays(GLuint& vao, GLuint& vbo, GLuint& ibo, GLsizei stride, std::initializer_list<Attrib> attribs) {
+  glGenVertexArrays(1, &vao);
+  glGenBuffers(1, &vbo);
+  glGenBuffers(1, &ibo);
+  glBindVertexArray(vao);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
+  GLuint i = 0;
+  for (const Attrib& a : attribs) {
+    glEnableVertexAttribArray(i);
+    // Colours come as bytes, read as 0..1.
+    glVertexAttribPointer(i++, a.size, a.type, a.type == GL_UNSIGNED_BYTE ? GL_TRUE : GL_FALSE, stride,
+                          reinterpret_cast<const void*>(a.offset));
+  }
+}
 
 float ViewDepth(const Mat4& view, const Vec3& p) { return (view * Vec4(p, 1.f)).z; }
 
@@ -80,6 +164,12 @@ Color Unpack(uint32_t rgba) {
 
 bool GlesMeshPass::Create(std::string& err) {
   if (ready()) return true;
+  auto fail = [this] {
+    for (LitProgram& lit : lit_) lit.program.Release();
+    for (ModelProgram* set : {model_, moving_})
+      for (int k = 0; k < 2; ++k) set[k].program.Release();
+    return false;
+  };
   for (bool smooth : {false, true}) {
     auto source = [&](std::string text) {
       text.replace(text.find("INTERP"), 6, smooth ? "" : "flat");
@@ -87,16 +177,28 @@ bool GlesMeshPass::Create(std::string& err) {
     };
     LitProgram& lit = lit_[smooth];
     if (!lit.program.Build(smooth ? "lit" : "lit-flat", source(kLitVs).c_str(), source(kLitFs).c_str(),
-                           {"a_pos", "a_col"}, err)) {
-      lit_[0].program.Release();
-      return false;
-    }
+                           {"a_pos", "a_col"}, err))
+      return fail();
     lit.viewProj = lit.program.Uniform("u_viewProj");
+    auto build = [&](ModelProgram& m, const char* name, const char* vs, std::initializer_list<const char*> attribs) {
+      if (!m.program.Build(name, source(vs).c_str(), source(kLitFs).c_str(), attribs, err)) return false;
+      m.viewProj = m.program.Uniform("u_viewProj");
+      m.model = m.program.Uniform("u_model");
+      m.normal = m.program.Uniform("u_normal");
+      m.color = m.program.Uniform("u_color");
+      m.emission = m.program.Uniform("u_emission");
+      m.toLight = m.program.Uniform("u_toLight");
+      m.light = m.program.Uniform("u_light");
+      m.ambient = m.program.Uniform("u_ambient");
+      return true;
+    };
+    if (!build(model_[smooth], smooth ? "model" : "model-flat", kModelVs, {"a_pos", "a_nrm", "a_col"}) ||
+        !build(moving_[smooth], smooth ? "moving" : "moving-flat", kMovingVs, {"a_pos", "a_nrm", "a_col", "a_extra"}))
+      return fail();
+    glUseProgram(moving_[smooth].program.id());
+    glUniform1i(moving_[smooth].program.Uniform("u_palette"), 1);
   }
-  if (!canvas_.Build("canvas", kCanvasVs, kCanvasFs, {"a_pos"}, err)) {
-    for (LitProgram& lit : lit_) lit.program.Release();
-    return false;
-  }
+  if (!canvas_.Build("canvas", kCanvasVs, kCanvasFs, {"a_pos"}, err)) return fail();
   uCanvasMvp_ = canvas_.Uniform("u_mvp");
   glUseProgram(canvas_.id());
   glUniform1i(canvas_.Uniform("u_tex"), 0);
@@ -111,25 +213,43 @@ bool GlesMeshPass::Create(std::string& err) {
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
-  glGenVertexArrays(1, &batchVao_);
-  glGenBuffers(1, &batchVbo_);
-  glGenBuffers(1, &batchIbo_);
-  glBindVertexArray(batchVao_);
-  glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
-  const GLsizei stride = sizeof(BatchVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(BatchVertex, pos));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(BatchVertex, color));
+  MakeArrays(batchVao_, batchVbo_, batchIbo_, sizeof(BatchVertex),
+             {{3, GL_FLOAT, offsetof(BatchVertex, pos)}, {4, GL_UNSIGNED_BYTE, offsetof(BatchVertex, color)}});
+  MakeArrays(movingVao_, movingVbo_, movingIbo_, sizeof(MovingVertex),
+             {{3, GL_FLOAT, offsetof(MovingVertex, pos)},
+              {3, GL_FLOAT, offsetof(MovingVertex, normal)},
+              {4, GL_UNSIGNED_BYTE, offsetof(MovingVertex, color)},
+              {2, GL_FLOAT, offsetof(MovingVertex, slot)}});
   glBindVertexArray(0);
+  glGenTextures(1, &palette_);
+  glBindTexture(GL_TEXTURE_2D, palette_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  paletteRows_ = 0;
+  movingHolds_ = 0;
+  movingCount_ = 0;
   vboVertices_ = iboCapacity_ = 0;
-  iboHolds_ = 0;
+  sentIndices_.clear();
   return true;
 }
 
 void GlesMeshPass::Release() {
   for (LitProgram& lit : lit_) lit.program.Release();
+  for (ModelProgram* set : {model_, moving_})
+    for (int k = 0; k < 2; ++k) set[k].program.Release();
+  for (auto& [id, m] : local_) ReleaseLocal(m);
+  local_.clear();
+  GLuint moving[] = {movingVbo_, movingIbo_};
+  glDeleteBuffers(2, moving);
+  glDeleteVertexArrays(1, &movingVao_);
+  glDeleteTextures(1, &palette_);
+  movingVao_ = movingVbo_ = movingIbo_ = palette_ = 0;
+  paletteRows_ = 0;
+  movingHolds_ = 0;
+  movingCount_ = 0;
+  paletteRowsSent_.clear();
+  tracks_.clear();
   canvas_.Release();
   GLuint buffers[] = {quadVbo_, batchVbo_, batchIbo_};
   glDeleteBuffers(3, buffers);
@@ -137,7 +257,7 @@ void GlesMeshPass::Release() {
   glDeleteVertexArrays(2, arrays);
   quadVao_ = quadVbo_ = batchVao_ = batchVbo_ = batchIbo_ = 0;
   vboVertices_ = iboCapacity_ = 0;
-  iboHolds_ = 0;
+  sentIndices_.clear();
   kept_.clear();
   keptEnd_ = 0;
   lastKeys_.clear();
@@ -146,36 +266,50 @@ void GlesMeshPass::Release() {
 const GlesMeshPass::FaceCache& GlesMeshPass::Faces(const Mesh& mesh) {
   FaceCache& f = faces_[mesh.id];
   f.used = frame_;
-  if (f.version == mesh.version && !f.planes.empty()) return f;
+  if (f.known && f.version == mesh.version) return f;
+  f.known = true;
   f.version = mesh.version;
-  f.planes.clear();
-  f.planes.reserve(mesh.indices.size() / 3);
+  f.valid = std::all_of(mesh.indices.begin(), mesh.indices.end(),
+                        [&](uint32_t i) { return i < mesh.vertices.size(); });
   f.smooth = false;
-  for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+  for (size_t i = 0; f.valid && !f.smooth && i + 2 < mesh.indices.size(); i += 3) {
     const Vertex3D &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
                    &c = mesh.vertices[mesh.indices[i + 2]];
-    const Vec3 n = glm::cross(b.pos - a.pos, c.pos - a.pos);
-    f.planes.emplace_back(n, glm::dot(a.pos, n));
-    f.smooth =
-        f.smooth || a.color != b.color || a.color != c.color || a.normal != b.normal || a.normal != c.normal;
+    f.smooth = a.color != b.color || a.color != c.color || a.normal != b.normal || a.normal != c.normal;
   }
   return f;
 }
 
-namespace {
-// The screen-space signed area of an object-space triangle, times the product of its corners'
-// clip w, is dot(Winding(mvp), (n.x, n.y, n.z, dot(p0, n))) with n = cross(p1 - p0, p2 - p0):
-// negative when the triangle turns clockwise on screen (a front face).
-Vec4 Winding(const Mat4& mvp) {
-  // Rows x, y and w of the matrix (glm stores columns), minus one column each.
-  auto det = [&](int a, int b, int c) {
-    const Vec3 ca(mvp[a][0], mvp[a][1], mvp[a][3]), cb(mvp[b][0], mvp[b][1], mvp[b][3]),
-        cc(mvp[c][0], mvp[c][1], mvp[c][3]);
-    return glm::dot(ca, glm::cross(cb, cc));
-  };
-  return {det(1, 2, 3), -det(0, 2, 3), det(0, 1, 3), det(0, 1, 2)};
+const GlesMeshPass::LocalMesh& GlesMeshPass::Local(const Mesh& mesh) {
+  LocalMesh& m = local_[mesh.id];
+  m.used = frame_;
+  if (m.vao && m.version == mesh.version) return m;
+  if (!m.vao) {
+    MakeArrays(m.vao, m.vbo, m.ibo, sizeof(Vertex3D),
+               {{3, GL_FLOAT, offsetof(Vertex3D, pos)},
+                {3, GL_FLOAT, offsetof(Vertex3D, normal)},
+                {4, GL_UNSIGNED_BYTE, offsetof(Vertex3D, color)}});
+  } else {
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+  }
+  m.version = mesh.version;
+  const size_t n = mesh.indices.size() - mesh.indices.size() % 3;
+  m.count = GLsizei(n);
+  const size_t vbytes = mesh.vertices.size() * sizeof(Vertex3D), ibytes = n * sizeof(uint32_t);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vbytes), mesh.vertices.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ibytes), mesh.indices.data(), GL_STATIC_DRAW);
+  gltally::Upload(vbytes + ibytes);
+  glBindVertexArray(0);
+  return m;
 }
-}  // namespace
+
+void GlesMeshPass::ReleaseLocal(LocalMesh& m) {
+  GLuint buffers[] = {m.vbo, m.ibo};
+  glDeleteBuffers(2, buffers);
+  glDeleteVertexArrays(1, &m.vao);
+  m.vao = m.vbo = m.ibo = 0;
+}
 
 void GlesMeshPass::Lighting::Set(const LightData& L) {
   toLight = glm::length(L.direction) > 1e-6f ? -glm::normalize(L.direction) : Vec3(0, 1, 0);
@@ -216,73 +350,80 @@ void GlesMeshPass::Transform(const MeshDraw& d, const Mesh& mesh, std::vector<Ba
   }
 }
 
-uint32_t GlesMeshPass::PlaceMesh(const MeshDraw& d, const Mesh& mesh, bool& streamed) {
-  streamed = false;
-  // What the draw puts into world space; meshes without an id are never kept.
-  uint64_t key = 0;
-  if (mesh.id != 0) {
-    Hasher h;
-    AddDrawn(h, mesh, d);
-    h.Add(lighting_.key);
-    key = h.h | 1;
-    drawnKeys_.push_back(key);
-  }
-  const auto count = uint32_t(mesh.vertices.size());
+GlesMeshPass::Placement GlesMeshPass::PlaceMesh(const Item& item, const MeshDraw& d, const Mesh& mesh,
+                                                uint32_t& base) {
+  // Meshes without an id are never kept.
+  const uint64_t key = mesh.id != 0 ? item.drawn : 0;
   if (key) {
+    drawnKeys_.push_back(key);
+    if (item.moving) return Placement::Moving;
+    const auto count = uint32_t(mesh.vertices.size());
     auto it = kept_.find(key);
     if (it != kept_.end() && it->second.count == count) {
       keptLive_ += count;
-      return it->second.base;
+      base = it->second.base;
+      return Placement::Kept;
     }
-    if (std::binary_search(lastDrawnKeys_.begin(), lastDrawnKeys_.end(), key)) {
-      // Drawn the same way two frames running: it likely stands still, so it is kept.
-      const auto base = uint32_t(keptEnd_ + fresh_.size());
+    // A tracked draw that did not move lately, or one drawn the same way two frames running,
+    // likely stands still: it is kept.
+    if (d.id != 0 || std::binary_search(lastDrawnKeys_.begin(), lastDrawnKeys_.end(), key)) {
+      base = uint32_t(keptEnd_ + fresh_.size());
       Transform(d, mesh, fresh_);
       kept_[key] = {base, count};
       keptLive_ += count;
-      return base;
+      return Placement::Kept;
     }
   }
-  streamed = true;
-  const auto base = uint32_t(stream_.size());
+  base = uint32_t(stream_.size());
   Transform(d, mesh, stream_);
-  return base;
+  return Placement::Streamed;
 }
 
 void GlesMeshPass::Append(const FrameData& frame, Item& item) {
   item.first = uint32_t(indices_.size());
   item.count = 0;
+  item.perObject = false;
   bool streamed = true;
   if (item.kind == Kind::Mesh) {
     const MeshDraw& d = frame.meshes[item.index];
     const Mesh& mesh = item.mesh ? *item.mesh : *d.mesh;
-    const bool valid = std::all_of(mesh.indices.begin(), mesh.indices.end(),
-                                   [&](uint32_t i) { return i < mesh.vertices.size(); });
+    // Meshes without an id have no face cache: checked every frame, drawn blended.
+    const FaceCache* faces = mesh.id != 0 ? &Faces(mesh) : nullptr;
+    const bool valid = faces ? faces->valid : std::all_of(mesh.indices.begin(), mesh.indices.end(), [&](uint32_t i) {
+      return i < mesh.vertices.size();
+    });
     if (!valid) {
       if (!warnedBadMesh_)
         Log::Error("mesh {} skipped: an index is past its {} vertices", mesh.id, mesh.vertices.size());
       warnedBadMesh_ = true;
       return;
     }
-    const uint32_t base = PlaceMesh(d, mesh, streamed);
-    const size_t n = mesh.indices.size() - mesh.indices.size() % 3;
-    // Meshes without an id have no face cache: drawn blended, culled by the rasteriser.
-    const FaceCache* faces = mesh.id != 0 ? &Faces(mesh) : nullptr;
     item.smooth = !faces || faces->smooth;
-    if (item.faceCull && faces) {
-      // Back faces are left out here rather than by the rasteriser, which would first light
-      // and set up every one of them.
-      const std::vector<Vec4>& planes = faces->planes;
-      const Vec4 w = Winding(viewProj_ * d.model);
-      for (size_t t = 0, i = 0; i < n; ++t, i += 3) {
-        const Vec4& p = planes[t];
-        if (w.x * p.x + w.y * p.y + w.z * p.z + w.w * p.w >= 0.f) continue;
-        indices_.push_back(base + mesh.indices[i]);
-        indices_.push_back(base + mesh.indices[i + 1]);
-        indices_.push_back(base + mesh.indices[i + 2]);
+    uint32_t base = 0;
+    const Placement placed = PlaceMesh(item, d, mesh, base);
+    const size_t n = mesh.indices.size() - mesh.indices.size() % 3;
+    if (placed == Placement::Moving) {
+      item.count = uint32_t(n);
+      if (d.blend == BlendMode::Opaque) {
+        movingItems_.push_back(&item);
+      } else {
+        item.perObject = true;
+        Local(mesh);
+      }
+      return;
+    }
+    streamed = placed == Placement::Streamed;
+    // In world space a mirrored transform has turned the winding round: turn it back.
+    const bool mirrored = glm::determinant(glm::mat3(d.model)) < 0.f;
+    const uint32_t* idx = mesh.indices.data();
+    if (mirrored) {
+      for (size_t i = 0; i < n; i += 3) {
+        indices_.push_back(base + idx[i]);
+        indices_.push_back(base + idx[i + 2]);
+        indices_.push_back(base + idx[i + 1]);
       }
     } else {
-      for (size_t i = 0; i < n; ++i) indices_.push_back(base + mesh.indices[i]);
+      for (size_t i = 0; i < n; ++i) indices_.push_back(base + idx[i]);
     }
   } else if (item.kind == Kind::Dynamic) {
     const DynamicDraw& d = frame.dynamic[item.index];
@@ -303,6 +444,7 @@ void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
   stream_.clear();
   streamRuns_.clear();
   drawnKeys_.clear();
+  movingItems_.clear();
   keptLive_ = 0;
   lighting_.Set(frame.light);
   // Room for every vertex this frame could add. When the kept ones would not fit, or most of
@@ -337,6 +479,10 @@ void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
   for (Item& item : blended_)
     if (item.kind != Kind::Canvas && (withSteady || !item.steady)) Append(frame, item);
 
+  BuildMoving(frame);
+  glBindVertexArray(batchVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, batchVbo_);
+
   // The newly kept vertices go after the kept ones, this frame's others after them.
   const size_t freshAt = keptEnd_;
   keptEnd_ += fresh_.size();
@@ -350,26 +496,145 @@ void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(streamAt * kV), GLsizeiptr(stream_.size() * kV),
                     stream_.data());
   gltally::Upload((fresh_.size() + stream_.size()) * kV);
-  Hasher indexKey;
-  indexKey.Bytes(indices_.data(), indices_.size() * sizeof(uint32_t));
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
-  // A frame that draws the same triangles as the last (a still camera) keeps its index list.
-  if (!indices_.empty() && indexKey.h != iboHolds_) {
-    iboHolds_ = indexKey.h;
-    const size_t bytes = indices_.size() * sizeof(uint32_t);
-    if (bytes > iboCapacity_) iboCapacity_ = std::max(bytes + bytes / 2, size_t(64 * 1024));
-    // Orphan the old storage so a draw still reading it never stalls this upload.
+  // Only what changed since the last frame's list is sent: the still draws come first in an
+  // order that holds while the camera moves a little, particles and blended draws last.
+  const size_t bytes = indices_.size() * sizeof(uint32_t);
+  if (bytes > iboCapacity_) {
+    iboCapacity_ = std::max(bytes + bytes / 2, size_t(64 * 1024));
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(iboCapacity_), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(bytes), indices_.data());
-    gltally::Upload(bytes);
+    sentIndices_.clear();
+  }
+  const size_t common = std::min(indices_.size(), sentIndices_.size());
+  const size_t from = size_t(std::mismatch(indices_.begin(), indices_.begin() + common, sentIndices_.begin()).first -
+                             indices_.begin());
+  if (from < indices_.size()) {
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLintptr(from * sizeof(uint32_t)),
+                    GLsizeiptr((indices_.size() - from) * sizeof(uint32_t)), indices_.data() + from);
+    gltally::Upload((indices_.size() - from) * sizeof(uint32_t));
+    sentIndices_.resize(from);
+    sentIndices_.insert(sentIndices_.end(), indices_.begin() + from, indices_.end());
   }
   glBindVertexArray(0);
   if (keptEnd_ > 2 * keptLive_ + kKeptSlack) dropKept_ = true;
   std::sort(drawnKeys_.begin(), drawnKeys_.end());
   lastDrawnKeys_.swap(drawnKeys_);
-  // Face planes of meshes not drawn for a while are let go.
-  if (frame_ % 600 == 0)
+  // What the pass knows of meshes not drawn for a while is let go.
+  if (frame_ % 600 == 0) {
     std::erase_if(faces_, [this](const auto& e) { return e.second.used + 600 < frame_; });
+    std::erase_if(tracks_, [this](const auto& e) { return e.second.seenAt + 600 < frame_; });
+    for (auto it = local_.begin(); it != local_.end();) {
+      if (it->second.used + 600 < frame_) {
+        ReleaseLocal(it->second);
+        it = local_.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+}
+
+void GlesMeshPass::BuildMoving(const FrameData& frame) {
+  movingCount_ = 0;
+  if (movingItems_.empty()) return;
+  // By draw id, so the buffers' order does not follow the depth sort of a moving camera.
+  std::sort(movingItems_.begin(), movingItems_.end(), [&](const Item* a, const Item* b) {
+    return frame.meshes[a->index].id < frame.meshes[b->index].id;
+  });
+  auto meshOf = [&](const Item* it) -> const Mesh& {
+    return it->mesh ? *it->mesh : *frame.meshes[it->index].mesh;
+  };
+  auto mirrored = [](const MeshDraw& d) { return glm::determinant(glm::mat3(d.model)) < 0.f; };
+  Hasher what;
+  movingSmooth_ = false;
+  for (const Item* it : movingItems_) {
+    const MeshDraw& d = frame.meshes[it->index];
+    const Mesh& mesh = meshOf(it);
+    what.Add(d.id);
+    what.Add(mesh.id);
+    what.Add(mesh.version);
+    what.Add(mirrored(d));
+    what.Add(d.emission);
+    movingSmooth_ = movingSmooth_ || it->smooth;
+  }
+  const size_t rows = movingItems_.size();
+  if (what.h != movingHolds_) {
+    // The set of moving draws changed: their vertices are sent once, in their own space.
+    movingVerts_.clear();
+    movingIdx_.clear();
+    for (size_t slot = 0; slot < rows; ++slot) {
+      const MeshDraw& d = frame.meshes[movingItems_[slot]->index];
+      const Mesh& mesh = meshOf(movingItems_[slot]);
+      const auto base = uint32_t(movingVerts_.size());
+      for (const Vertex3D& v : mesh.vertices)
+        movingVerts_.push_back({v.pos, v.normal, v.color, float(slot), d.emission});
+      const size_t n = mesh.indices.size() - mesh.indices.size() % 3;
+      const bool flip = mirrored(d);
+      for (size_t i = 0; i < n; i += 3) {
+        movingIdx_.push_back(base + mesh.indices[i]);
+        movingIdx_.push_back(base + mesh.indices[flip ? i + 2 : i + 1]);
+        movingIdx_.push_back(base + mesh.indices[flip ? i + 1 : i + 2]);
+      }
+    }
+    glBindVertexArray(movingVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, movingVbo_);
+    const size_t vbytes = movingVerts_.size() * sizeof(MovingVertex), ibytes = movingIdx_.size() * sizeof(uint32_t);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vbytes), movingVerts_.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ibytes), movingIdx_.data(), GL_STATIC_DRAW);
+    glBindVertexArray(0);
+    gltally::Upload(vbytes + ibytes);
+    movingHolds_ = what.h;
+  }
+  movingCount_ = GLsizei(movingIdx_.size());
+
+  // Each draw's row: the three rows of its transform, then its colour.
+  paletteRowsNow_.resize(rows * 4);
+  for (size_t slot = 0; slot < rows; ++slot) {
+    const MeshDraw& d = frame.meshes[movingItems_[slot]->index];
+    const Mat4& m = d.model;
+    Vec4* row = &paletteRowsNow_[slot * 4];
+    for (int r = 0; r < 3; ++r) row[r] = Vec4(m[0][r], m[1][r], m[2][r], m[3][r]);
+    row[3] = Vec4(d.color.r, d.color.g, d.color.b, d.color.a);
+  }
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, palette_);
+  if (rows > paletteRows_) {
+    paletteRows_ = std::max<size_t>(64, rows + rows / 2);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 4, GLsizei(paletteRows_), 0, GL_RGBA, GL_FLOAT, nullptr);
+    paletteRowsSent_.clear();
+  }
+  if (paletteRowsSent_.size() != paletteRowsNow_.size()) paletteRowsSent_.assign(paletteRowsNow_.size(), Vec4(NAN));
+  // Only the rows that changed, in runs.
+  for (size_t slot = 0; slot < rows;) {
+    auto same = [&](size_t s) {
+      return std::equal(&paletteRowsNow_[s * 4], &paletteRowsNow_[s * 4 + 4], &paletteRowsSent_[s * 4]);
+    };
+    if (same(slot)) {
+      ++slot;
+      continue;
+    }
+    size_t end = slot + 1;
+    while (end < rows && !same(end)) ++end;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, GLint(slot), 4, GLsizei(end - slot), GL_RGBA, GL_FLOAT,
+                    &paletteRowsNow_[slot * 4]);
+    gltally::Upload((end - slot) * 4 * sizeof(Vec4));
+    std::copy(&paletteRowsNow_[slot * 4], &paletteRowsNow_[end * 4], &paletteRowsSent_[slot * 4]);
+    slot = end;
+  }
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlesMeshPass::DrawMoving() {
+  if (movingCount_ == 0) return;
+  glUseProgram(moving_[movingSmooth_].program.id());
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, palette_);
+  glBindVertexArray(movingVao_);
+  gltally::Draw(GL_TRIANGLES, movingCount_);
+  glDrawElements(GL_TRIANGLES, movingCount_, GL_UNSIGNED_INT, nullptr);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  glActiveTexture(GL_TEXTURE0);
 }
 
 void GlesMeshPass::SetBlend(BlendMode mode) {
@@ -428,6 +693,16 @@ void GlesMeshPass::DrawList(const FrameData& frame, const std::vector<Item>& lis
       ++i;
       continue;
     }
+    if (item.perObject) {
+      if (blended) SetBlend(BlendOf(frame, item));
+      DrawPerObject(frame, item);
+      ++i;
+      continue;
+    }
+    if (item.moving) {  // in the moving batch
+      ++i;
+      continue;
+    }
     // Neighbours in the batch with the same kind and blend mode go in the same call.
     const BlendMode mode = BlendOf(frame, item);
     uint32_t count = item.count;
@@ -435,8 +710,8 @@ void GlesMeshPass::DrawList(const FrameData& frame, const std::vector<Item>& lis
     for (; j < list.size(); ++j) {
       const Item& next = list[j];
       if (!want(next)) continue;
-      if (next.kind != item.kind || next.first != item.first + count || next.smooth != item.smooth ||
-          BlendOf(frame, next) != mode)
+      if (next.kind != item.kind || next.moving || next.first != item.first + count ||
+          next.smooth != item.smooth || BlendOf(frame, next) != mode)
         break;
       count += next.count;
     }
@@ -453,6 +728,26 @@ void GlesMeshPass::DrawList(const FrameData& frame, const std::vector<Item>& lis
   }
 }
 
+void GlesMeshPass::DrawPerObject(const FrameData& frame, const Item& item) {
+  const MeshDraw& d = frame.meshes[item.index];
+  const LocalMesh& m = Local(item.mesh ? *item.mesh : *d.mesh);
+  const ModelProgram& p = model_[item.smooth];
+  glUseProgram(p.program.id());
+  const glm::mat3 normal = glm::inverseTranspose(glm::mat3(d.model));
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(d.model));
+  glUniformMatrix3fv(p.normal, 1, GL_FALSE, glm::value_ptr(normal));
+  glUniform4f(p.color, d.color.r, d.color.g, d.color.b, d.color.a);
+  glUniform1f(p.emission, d.emission);
+  gltally::Upload(sizeof(Mat4) + sizeof(glm::mat3) + sizeof(Vec4) + sizeof(float));
+  // A mirrored transform turns the winding round.
+  const bool mirrored = glm::determinant(glm::mat3(d.model)) < 0.f;
+  if (mirrored) glFrontFace(upsideDown_ ? GL_CW : GL_CCW);
+  glBindVertexArray(m.vao);
+  gltally::Draw(GL_TRIANGLES, m.count);
+  glDrawElements(GL_TRIANGLES, m.count, GL_UNSIGNED_INT, nullptr);
+  if (mirrored) glFrontFace(upsideDown_ ? GL_CCW : GL_CW);
+}
+
 void GlesMeshPass::BeginOpaque(const FrameData& frame, bool upsideDown) {
   upsideDown_ = upsideDown;
   const Mat4 viewProj = upsideDown ? glm::scale(Mat4(1.f), Vec3(1.f, -1.f, 1.f)) * viewProj_ : viewProj_;
@@ -460,6 +755,15 @@ void GlesMeshPass::BeginOpaque(const FrameData& frame, bool upsideDown) {
     glUseProgram(lit.program.id());
     glUniformMatrix4fv(lit.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
   }
+  for (const ModelProgram* set : {model_, moving_})
+    for (int k = 0; k < 2; ++k) {
+      const ModelProgram& m = set[k];
+      glUseProgram(m.program.id());
+      glUniformMatrix4fv(m.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniform3fv(m.toLight, 1, glm::value_ptr(lighting_.toLight));
+      glUniform3fv(m.light, 1, glm::value_ptr(lighting_.light));
+      glUniform3fv(m.ambient, 1, glm::value_ptr(lighting_.ambient));
+    }
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
@@ -474,6 +778,20 @@ void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& ca
   opaque_.clear();
   blended_.clear();
   const Frustum frustum(viewProj_);
+  // Still opaque draws are tested against a wider view, and again only once the camera has
+  // moved or turned as far as the margin allows: meanwhile the batch's list stays as it is.
+  Mat4 wideProj = frame.camera.proj;
+  wideProj[0][0] *= kWideViewScale;
+  wideProj[1][1] *= kWideViewScale;
+  const Frustum wide(wideProj * frame.camera.view);
+  const Vec3 camForward(view[0][2], view[1][2], view[2][2]);
+  const bool recull = !(glm::distance(frame.camera.position, culledEye_) < kResortMove) ||
+                      glm::dot(camForward, culledForward_) < kResortCos;
+  if (recull) {
+    culledEye_ = frame.camera.position;
+    culledForward_ = camForward;
+    stillShown_.clear();
+  }
   const Mat4& proj = frame.camera.proj;
   const bool perspective = proj[3][3] == 0.f;
   // Screen pixels per world unit at view depth 1.
@@ -482,7 +800,7 @@ void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& ca
     const MeshDraw& d = frame.meshes[i];
     if (!d.mesh || d.mesh->indices.empty()) continue;
     if (d.blend != BlendMode::Opaque && d.color.a <= 0.f) continue;
-    if (!frustum.MayShow(d.mesh->boundsMin, d.mesh->boundsMax, d.model)) continue;
+    if (!Shown(frame, d, frustum, wide, recull)) continue;
     const Vec3 centre = Vec3(d.model * Vec4((d.mesh->boundsMin + d.mesh->boundsMax) * 0.5f, 1.f));
     const float radius = 0.5f * glm::length(Vec3(d.model * Vec4(d.mesh->boundsMax - d.mesh->boundsMin, 0.f)));
     const float depth = ViewDepth(view, centre);
@@ -501,10 +819,7 @@ void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& ca
       opaque_.push_back({radius < kWide ? depth - radius : depth + radius, Kind::Mesh, i});
     else
       blended_.push_back({depth, Kind::Mesh, i});
-    Item& item = (d.blend == BlendMode::Opaque ? opaque_ : blended_).back();
-    item.mesh = mesh;
-    // Wholly in front of the eye, every corner's clip w is positive and the winding test holds.
-    item.faceCull = !perspective || depth > radius;
+    (d.blend == BlendMode::Opaque ? opaque_ : blended_).back().mesh = mesh;
   }
   for (uint32_t i = 0; i < frame.dynamic.size(); ++i) {
     const DynamicDraw& d = frame.dynamic[i];
@@ -522,8 +837,52 @@ void GlesMeshPass::Collect(const FrameData& frame, const std::vector<GLuint>& ca
     (Opaque(c) ? opaque_ : blended_).push_back(item);
   }
   // Front to back lets the depth test skip hidden fragments; blended layers go back to front.
-  std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+  // The opaque order is only taken again once the camera has moved or turned a little, or
+  // something new is drawn: order matters only to the depth test's savings, and the same order
+  // keeps the batch's index list as it is on the GPU.
+  const Vec3 eye = frame.camera.position;
+  const Vec3 forward(view[0][2], view[1][2], view[2][2]);
+  bool resort = !(glm::distance(eye, sortedEye_) < kResortMove) || glm::dot(forward, sortedForward_) < kResortCos;
+  for (size_t i = 0; !resort && i < opaque_.size(); ++i) {
+    auto it = opaqueRank_.find(Identity(frame, opaque_[i]));
+    if (it == opaqueRank_.end())
+      resort = true;
+    else
+      opaque_[i].depth = float(it->second);
+  }
+  if (resort) {
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+    opaqueRank_.clear();
+    for (uint32_t i = 0; i < opaque_.size(); ++i) opaqueRank_[Identity(frame, opaque_[i])] = i;
+    sortedEye_ = eye;
+    sortedForward_ = forward;
+  } else {
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) { return a.depth < b.depth; });
+  }
   std::sort(blended_.begin(), blended_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
+}
+
+bool GlesMeshPass::Shown(const FrameData& frame, const MeshDraw& d, const Frustum& frustum, const Frustum& wide,
+                         bool recull) {
+  auto track = d.id ? tracks_.find(d.id) : tracks_.end();
+  const bool still = d.blend == BlendMode::Opaque && track != tracks_.end() &&
+                     !(track->second.moved && frame_ - track->second.movedAt < kMovingFrames);
+  if (!still) return frustum.MayShow(d.mesh->boundsMin, d.mesh->boundsMax, d.model);
+  auto [it, added] = stillShown_.try_emplace(d.id, false);
+  if (added || recull) {
+    // The margin covers the camera's move until the next test.
+    const float scale = std::max(
+        {glm::length(Vec3(d.model[0])), glm::length(Vec3(d.model[1])), glm::length(Vec3(d.model[2])), 1e-3f});
+    const Vec3 grow(kResortMove / scale);
+    it->second = wide.MayShow(d.mesh->boundsMin - grow, d.mesh->boundsMax + grow, d.model);
+  }
+  return it->second;
+}
+
+uint64_t GlesMeshPass::Identity(const FrameData& frame, const Item& item) {
+  if (item.kind == Kind::Mesh && frame.meshes[item.index].id != 0) return frame.meshes[item.index].id;
+  if (item.kind == Kind::Canvas) return frame.worldCanvases[item.index].key ^ 0x9E3779B97F4A7C15ull;
+  return (uint64_t(item.kind) << 56) ^ (uint64_t(item.index) << 1) ^ 1;
 }
 
 ScreenRect GlesMeshPass::RectOf(const FrameData& frame, const Item& item, int viewW, int viewH, float* nearZ,
@@ -582,6 +941,7 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
                                size_t& steady, size_t& total) {
   viewProj_ = frame.camera.proj * frame.camera.view;
   viewH_ = viewH;
+  lighting_.Set(frame.light);
   Collect(frame, canvasTextures);
   Hasher scene;  // camera, light and screen: part of every key
   scene.Add(frame.camera.view);
@@ -606,6 +966,21 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
       if (item.kind != Kind::Mesh) continue;
       const MeshDraw& d = frame.meshes[item.index];
       const Mesh& mesh = item.mesh ? *item.mesh : *d.mesh;
+      Hasher drawn;
+      AddDrawn(drawn, mesh, d);
+      drawn.Add(lighting_.key);
+      item.drawn = drawn.h | 1;
+      item.moving = false;
+      if (d.id != 0 && mesh.id != 0) {
+        Track& t = tracks_[d.id];
+        if (t.drawn != 0 && t.drawn != item.drawn) {
+          t.moved = true;
+          t.movedAt = frame_;
+        }
+        t.drawn = item.drawn;
+        t.seenAt = frame_;
+        item.moving = t.moved && frame_ - t.movedAt < kMovingFrames;
+      }
       Hasher h = scene;
       AddDrawn(h, mesh, d);
       h.Add(d.blend);
@@ -622,7 +997,7 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
   liveOpaque_.clear();
   pictureKeys_.clear();
   for (Item& item : opaque_) {
-    item.steady = item.kind != Kind::Dynamic && item.seen >= kSteadyFrames;
+    item.steady = item.kind != Kind::Dynamic && !item.moving && item.seen >= kSteadyFrames;
     total += item.kind != Kind::Dynamic;
     if (item.steady) {
       ++steady;
@@ -641,7 +1016,7 @@ uint64_t GlesMeshPass::Prepare(const FrameData& frame, int viewW, int viewH,
   for (Item& item : blended_) {
     float nearZ = 0;
     const ScreenRect r = RectOf(frame, item, viewW, viewH, &nearZ, nullptr);
-    bool clear = item.kind != Kind::Dynamic && item.seen >= kSteadyFrames;
+    bool clear = item.kind != Kind::Dynamic && !item.moving && item.seen >= kSteadyFrames;
     for (const LiveOpaque& o : liveOpaque_)
       if (clear && o.rect.Overlaps(r) && o.farZ > nearZ) clear = false;
     for (size_t i = liveBlendedFrom; clear && i < live.size(); ++i)
@@ -698,6 +1073,7 @@ void GlesMeshPass::DrawRest(const FrameData& frame, bool steadyShown,
                             const std::function<void()>& backdrop) {
   if (!ready()) return;
   BeginOpaque(frame, false);
+  DrawMoving();
   if (steadyShown)
     DrawList(frame, opaque_, false, canvasTextures, [](const Item& i) { return !i.steady; });
   else

@@ -6,17 +6,22 @@
 // frustum are skipped. Opaque meshes that stood still since the last frame can come from the
 // still layer (see GlesStillLayer).
 //
-// Meshes are put into world space on the CPU and drawn together: a run of draws that share
-// a blend mode is one draw call. A change of draw state costs a CPU rasteriser about as much
-// as a thousand vertices, and the scenes here have far more draws than vertices per draw.
-// The world-space vertices of a draw that stood still for two frames stay in the vertex
-// buffer, so a scene whose camera moves over still things re-sends only its indices.
+// Draws that stand still are put into world space and lit once, and stay in the vertex
+// buffer: together they are drawn in a few calls (a run of draws that share a blend mode is one
+// call), and a camera that moves over them changes nothing on the GPU unless the set or order
+// of what is drawn changes. Opaque draws that move (animated figures, a turning wheel) stay on
+// the GPU in their own space, all in one buffer drawn in one call: the vertex shader places
+// and lights each from its row of a palette texture (its transform and colour), so a frame
+// sends the rows that changed, not the vertices. Blended draws that move are drawn on their
+// own from their mesh with per-draw uniforms.
 //
 // Culling: front faces are clockwise on screen (the meshes' winding under the left-handed
-// camera). Back faces are left out of the batch on the CPU, before the rasteriser would light
-// and set them up; parts that reach past the eye are left to the rasteriser's own culling.
+// camera); the GPU leaves out back faces. A mirrored transform turns the winding round, so its
+// triangles are put in the batch the other way round (still draws) or drawn with the front
+// face flipped (moving ones).
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -77,9 +82,38 @@ class GlesMeshPass {
     uint32_t first = 0;   // its triangles in the frame's batch (meshes and dynamic geometry)
     uint32_t count = 0;
     const Mesh* mesh = nullptr;  // meshes: the one drawn (the draw's own, or its lighter stand-in)
-    bool faceCull = false;       // meshes: back faces may be left out of the batch
     bool smooth = true;          // colours differ across a triangle: drawn blended, not flat
+    bool moving = false;         // meshes: moved lately, drawn from their own space
+    bool perObject = false;      // moving blended meshes: drawn on their own
+    uint64_t drawn = 0;          // meshes: what the draw puts into world space (no camera)
   };
+  // Per draw id: what it drew last and when it last moved. A draw that moved stays "moving"
+  // for kMovingFrames, so a figure that pauses between gestures does not flip between the two
+  // ways of drawing (each flip re-sends geometry).
+  struct Track {
+    uint64_t drawn = 0, movedAt = 0, seenAt = 0;
+    bool moved = false;
+  };
+  static constexpr uint64_t kMovingFrames = 45;
+  std::unordered_map<uint64_t, Track> tracks_;
+  // The opaque moving draws: their vertices in their own space with their palette row.
+  struct MovingVertex {
+    Vec3 pos;
+    Vec3 normal;
+    uint32_t color;
+    float slot, emission;
+  };
+  void BuildMoving(const FrameData& frame);
+  void DrawMoving();
+  GLuint movingVao_ = 0, movingVbo_ = 0, movingIbo_ = 0, palette_ = 0;
+  GLsizei movingCount_ = 0;     // indices drawn this frame
+  bool movingSmooth_ = false;   // any of them blends colours across a triangle
+  size_t paletteRows_ = 0;      // rows the texture has room for
+  uint64_t movingHolds_ = 0;    // what the moving buffers hold (0: nothing)
+  std::vector<const Item*> movingItems_;
+  std::vector<MovingVertex> movingVerts_;
+  std::vector<uint32_t> movingIdx_;
+  std::vector<Vec4> paletteRowsNow_, paletteRowsSent_;  // 4 texels a draw
   // A vertex in world space, lit, with its draw's colour folded in (RGBA8).
   struct BatchVertex {
     Vec3 pos;
@@ -109,19 +143,29 @@ class GlesMeshPass {
                     float* farZ) const;
   // Adds the item's triangles to the frame's indices, its vertices to the kept or this frame's.
   void Append(const FrameData& frame, Item& item);
-  // Where the draw's vertices start in the vertex buffer (streamed: among this frame's, from 0).
-  uint32_t PlaceMesh(const MeshDraw& d, const Mesh& mesh, bool& streamed);
+  // Kept: its world-space vertices stay in the buffer from base; Streamed: this frame's, from
+  // base among them (draws nothing tracks); Moving: drawn from its own space.
+  enum class Placement : uint8_t { Kept, Streamed, Moving };
+  Placement PlaceMesh(const Item& item, const MeshDraw& d, const Mesh& mesh, uint32_t& base);
   void Transform(const MeshDraw& d, const Mesh& mesh, std::vector<BatchVertex>& out) const;
-  // What the pass knows of a mesh's triangles (by mesh id and version): per triangle its face
-  // normal n = cross(p1 - p0, p2 - p0) and dot(p0, n); whether any has corners that differ in
-  // colour or normal.
+  // What the pass knows of a mesh's triangles (by mesh id and version): whether every index
+  // is in range, and whether any triangle has corners that differ in colour or normal.
   struct FaceCache {
     uint32_t version = 0;
     uint64_t used = 0;  // frame
-    std::vector<Vec4> planes;
-    bool smooth = false;
+    bool known = false, valid = false, smooth = false;
   };
   const FaceCache& Faces(const Mesh& mesh);
+  // A mesh in its own space on the GPU (by mesh id and version), for draws that move.
+  struct LocalMesh {
+    uint32_t version = 0;
+    uint64_t used = 0;  // frame
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei count = 0;  // indices
+  };
+  const LocalMesh& Local(const Mesh& mesh);
+  void ReleaseLocal(LocalMesh& m);
+  void DrawPerObject(const FrameData& frame, const Item& item);
   void BeginOpaque(const FrameData& frame, bool upsideDown);
   // Draws the items of list that want() accepts, in order: neighbours in the batch become one
   // draw call.
@@ -136,12 +180,34 @@ class GlesMeshPass {
     GLint viewProj = -1;
   };
   LitProgram lit_[2];  // [0] one colour per triangle, [1] colours blended across it
+  // The same looks for moving draws, placed and lit in the vertex shader.
+  struct ModelProgram {
+    GlProgram program;
+    GLint viewProj = -1, model = -1, normal = -1, color = -1, emission = -1, toLight = -1, light = -1,
+          ambient = -1;
+  };
+  ModelProgram model_[2];
+  ModelProgram moving_[2];  // the palette's: the per-draw uniforms are unused
+  std::unordered_map<uint64_t, LocalMesh> local_;  // by mesh id
   GlProgram canvas_;
   GLint uCanvasMvp_ = -1;
   GLuint quadVao_ = 0, quadVbo_ = 0;
   GLuint batchVao_ = 0, batchVbo_ = 0, batchIbo_ = 0;
   size_t vboVertices_ = 0, iboCapacity_ = 0;
-  uint64_t iboHolds_ = 0;  // a hash of the index list in batchIbo_ (0: unknown)
+  std::vector<uint32_t> sentIndices_;  // what batchIbo_ holds
+  // The opaque draws' order as last sorted (by Identity), and the camera it was sorted for.
+  static uint64_t Identity(const FrameData& frame, const Item& item);
+  std::unordered_map<uint64_t, uint32_t> opaqueRank_;
+  Vec3 sortedEye_{NAN}, sortedForward_{0.f};
+  static constexpr float kResortMove = 2.f, kResortCos = 0.9848f;  // two units, 10 degrees
+  // Whether a draw may show: moving and blended ones by the view, still opaque ones by the
+  // wider view as last tested (by draw id).
+  bool Shown(const FrameData& frame, const MeshDraw& d, const class Frustum& frustum, const class Frustum& wide,
+             bool recull);
+  std::unordered_map<uint64_t, bool> stillShown_;
+  Vec3 culledEye_{NAN}, culledForward_{0.f};
+  // Narrows the projection's x and y scale: a view about ten degrees wider on every side.
+  static constexpr float kWideViewScale = 0.6f;
   bool warnedBadMesh_ = false;
   Mat4 viewProj_{1.f};
   bool upsideDown_ = false;  // drawing into the still layer
