@@ -333,8 +333,11 @@ TEST_F(GlesRenderer, ScreenUiSendsOnlyWhatChanged) {
   EXPECT_GT(s.at(430, 210).g, 250) << "rect 38";
   EXPECT_LT(s.at(30, 150).r, 100) << "rect 20 is back to its own colour";
 
+  // Ten more: the new ones (vertices and indices) and the two recoloured back, not the rest.
   s = Draw(screen(50, {}));
-  EXPECT_GE(renderer().lastFrameStats().uploadBytes, 50 * rectBytes);
+  const size_t rectIndexBytes = 6 * sizeof(uint32_t);
+  EXPECT_GE(renderer().lastFrameStats().uploadBytes, 10 * (rectBytes + rectIndexBytes));
+  EXPECT_LE(renderer().lastFrameStats().uploadBytes, 13 * (rectBytes + rectIndexBytes));
   EXPECT_LT(s.at(30, 270).r, 60);
   EXPECT_GT(s.at(30, 270).b, 60) << "the added rects are drawn";
 }

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/gles3/GlTally.h"
+#include "engine/render/gles3/GlUpload.h"
 
 namespace eng {
 namespace {
@@ -227,7 +228,6 @@ bool GlesMeshPass::Create(std::string& err) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   glBindTexture(GL_TEXTURE_2D, 0);
   paletteRows_ = 0;
-  movingHolds_ = 0;
   movingCount_ = 0;
   vboVertices_ = iboCapacity_ = 0;
   sentIndices_.clear();
@@ -246,9 +246,10 @@ void GlesMeshPass::Release() {
   glDeleteTextures(1, &palette_);
   movingVao_ = movingVbo_ = movingIbo_ = palette_ = 0;
   paletteRows_ = 0;
-  movingHolds_ = 0;
   movingCount_ = 0;
   paletteRowsSent_.clear();
+  movingSlots_.clear();
+  movingVertsEnd_ = movingIdxEnd_ = movingDeadVerts_ = movingVertCap_ = movingIdxCap_ = paletteUsed_ = 0;
   tracks_.clear();
   canvas_.Release();
   GLuint buffers[] = {quadVbo_, batchVbo_, batchIbo_};
@@ -496,25 +497,10 @@ void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
     glBufferSubData(GL_ARRAY_BUFFER, GLintptr(streamAt * kV), GLsizeiptr(stream_.size() * kV),
                     stream_.data());
   gltally::Upload((fresh_.size() + stream_.size()) * kV);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batchIbo_);
   // Only what changed since the last frame's list is sent: the still draws come first in an
   // order that holds while the camera moves a little, particles and blended draws last.
-  const size_t bytes = indices_.size() * sizeof(uint32_t);
-  if (bytes > iboCapacity_) {
-    iboCapacity_ = std::max(bytes + bytes / 2, size_t(64 * 1024));
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(iboCapacity_), nullptr, GL_STREAM_DRAW);
-    sentIndices_.clear();
-  }
-  const size_t common = std::min(indices_.size(), sentIndices_.size());
-  const size_t from = size_t(std::mismatch(indices_.begin(), indices_.begin() + common, sentIndices_.begin()).first -
-                             indices_.begin());
-  if (from < indices_.size()) {
-    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLintptr(from * sizeof(uint32_t)),
-                    GLsizeiptr((indices_.size() - from) * sizeof(uint32_t)), indices_.data() + from);
-    gltally::Upload((indices_.size() - from) * sizeof(uint32_t));
-    sentIndices_.resize(from);
-    sentIndices_.insert(sentIndices_.end(), indices_.begin() + from, indices_.end());
-  }
+  glupload::Changed(batchIbo_, GL_ELEMENT_ARRAY_BUFFER, indices_.data(), indices_.size() * sizeof(uint32_t),
+                    iboCapacity_, sentIndices_, 64 * 1024);
   glBindVertexArray(0);
   if (keptEnd_ > 2 * keptLive_ + kKeptSlack) dropKept_ = true;
   std::sort(drawnKeys_.begin(), drawnKeys_.end());
@@ -535,91 +521,131 @@ void GlesMeshPass::Build(const FrameData& frame, bool withSteady) {
 }
 
 void GlesMeshPass::BuildMoving(const FrameData& frame) {
-  movingCount_ = 0;
-  if (movingItems_.empty()) return;
-  // By draw id, so the buffers' order does not follow the depth sort of a moving camera.
-  std::sort(movingItems_.begin(), movingItems_.end(), [&](const Item* a, const Item* b) {
-    return frame.meshes[a->index].id < frame.meshes[b->index].id;
-  });
   auto meshOf = [&](const Item* it) -> const Mesh& {
     return it->mesh ? *it->mesh : *frame.meshes[it->index].mesh;
   };
   auto mirrored = [](const MeshDraw& d) { return glm::determinant(glm::mat3(d.model)) < 0.f; };
-  Hasher what;
+  // Each moving draw keeps its place in the buffers while it is drawn this way; a place whose
+  // draw is gone (or changed its mesh) is let go later, and the buffers are packed again only
+  // when they are full or mostly let go.
+  size_t needVerts = 0, needIdx = 0;
+  for (const Item* it : movingItems_) {
+    const MeshDraw& d = frame.meshes[it->index];
+    const Mesh& mesh = meshOf(it);
+    auto found = movingSlots_.find(d.id);
+    const bool fits = found != movingSlots_.end() && found->second.mesh == mesh.id &&
+                      found->second.version == mesh.version && found->second.mirrored == mirrored(d) &&
+                      found->second.emission == d.emission;
+    if (!fits) {
+      needVerts += mesh.vertices.size();
+      needIdx += mesh.indices.size();
+    }
+  }
+  if (movingVertsEnd_ + needVerts > movingVertCap_ || movingIdxEnd_ + needIdx > movingIdxCap_ ||
+      movingDeadVerts_ > movingVertsEnd_ / 2 + 16384) {
+    // Pack: drop every place and put this frame's moving draws in afresh.
+    movingSlots_.clear();
+    movingVertsEnd_ = movingIdxEnd_ = movingDeadVerts_ = 0;
+    paletteUsed_ = 0;
+    size_t verts = 0, idx = 0;
+    for (const Item* it : movingItems_) {
+      verts += meshOf(it).vertices.size();
+      idx += meshOf(it).indices.size();
+    }
+    movingVertCap_ = std::max<size_t>(16384, verts * 2);
+    movingIdxCap_ = std::max<size_t>(32768, idx * 2);
+    glBindVertexArray(movingVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, movingVbo_);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(movingVertCap_ * sizeof(MovingVertex)), nullptr, GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(movingIdxCap_ * sizeof(uint32_t)), nullptr, GL_DYNAMIC_DRAW);
+    glBindVertexArray(0);
+  }
   movingSmooth_ = false;
   for (const Item* it : movingItems_) {
     const MeshDraw& d = frame.meshes[it->index];
     const Mesh& mesh = meshOf(it);
-    what.Add(d.id);
-    what.Add(mesh.id);
-    what.Add(mesh.version);
-    what.Add(mirrored(d));
-    what.Add(d.emission);
     movingSmooth_ = movingSmooth_ || it->smooth;
-  }
-  const size_t rows = movingItems_.size();
-  if (what.h != movingHolds_) {
-    // The set of moving draws changed: their vertices are sent once, in their own space.
+    MovingSlot& slot = movingSlots_[d.id];
+    const bool fits = slot.icount != 0 && slot.mesh == mesh.id && slot.version == mesh.version &&
+                      slot.mirrored == mirrored(d) && slot.emission == d.emission;
+    slot.seenAt = frame_;
+    if (fits) continue;
+    if (slot.icount != 0) movingDeadVerts_ += slot.vcount;  // its old place is let go
+    // A new place at the end, with its own palette row.
+    slot.mesh = mesh.id;
+    slot.version = mesh.version;
+    slot.mirrored = mirrored(d);
+    slot.emission = d.emission;
+    slot.row = uint32_t(paletteUsed_++);
+    slot.vcount = uint32_t(mesh.vertices.size());
+    const auto base = uint32_t(movingVertsEnd_);
     movingVerts_.clear();
     movingIdx_.clear();
-    for (size_t slot = 0; slot < rows; ++slot) {
-      const MeshDraw& d = frame.meshes[movingItems_[slot]->index];
-      const Mesh& mesh = meshOf(movingItems_[slot]);
-      const auto base = uint32_t(movingVerts_.size());
-      for (const Vertex3D& v : mesh.vertices)
-        movingVerts_.push_back({v.pos, v.normal, v.color, float(slot), d.emission});
-      const size_t n = mesh.indices.size() - mesh.indices.size() % 3;
-      const bool flip = mirrored(d);
-      for (size_t i = 0; i < n; i += 3) {
-        movingIdx_.push_back(base + mesh.indices[i]);
-        movingIdx_.push_back(base + mesh.indices[flip ? i + 2 : i + 1]);
-        movingIdx_.push_back(base + mesh.indices[flip ? i + 1 : i + 2]);
-      }
+    for (const Vertex3D& v : mesh.vertices)
+      movingVerts_.push_back({v.pos, v.normal, v.color, float(slot.row), d.emission});
+    const size_t n = mesh.indices.size() - mesh.indices.size() % 3;
+    for (size_t i = 0; i < n; i += 3) {
+      movingIdx_.push_back(base + mesh.indices[i]);
+      movingIdx_.push_back(base + mesh.indices[slot.mirrored ? i + 2 : i + 1]);
+      movingIdx_.push_back(base + mesh.indices[slot.mirrored ? i + 1 : i + 2]);
     }
+    slot.icount = uint32_t(movingIdx_.size());
     glBindVertexArray(movingVao_);
     glBindBuffer(GL_ARRAY_BUFFER, movingVbo_);
-    const size_t vbytes = movingVerts_.size() * sizeof(MovingVertex), ibytes = movingIdx_.size() * sizeof(uint32_t);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vbytes), movingVerts_.data(), GL_STATIC_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ibytes), movingIdx_.data(), GL_STATIC_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, GLintptr(movingVertsEnd_ * sizeof(MovingVertex)),
+                    GLsizeiptr(movingVerts_.size() * sizeof(MovingVertex)), movingVerts_.data());
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLintptr(movingIdxEnd_ * sizeof(uint32_t)),
+                    GLsizeiptr(movingIdx_.size() * sizeof(uint32_t)), movingIdx_.data());
     glBindVertexArray(0);
-    gltally::Upload(vbytes + ibytes);
-    movingHolds_ = what.h;
+    gltally::Upload(movingVerts_.size() * sizeof(MovingVertex) + movingIdx_.size() * sizeof(uint32_t));
+    movingVertsEnd_ += movingVerts_.size();
+    movingIdxEnd_ += movingIdx_.size();
   }
-  movingCount_ = GLsizei(movingIdx_.size());
+  movingCount_ = GLsizei(movingIdxEnd_);
 
-  // Each draw's row: the three rows of its transform, then its colour.
-  paletteRowsNow_.resize(rows * 4);
-  for (size_t slot = 0; slot < rows; ++slot) {
-    const MeshDraw& d = frame.meshes[movingItems_[slot]->index];
+  // Each place's palette row: the three rows of its transform, then its colour; a place not
+  // drawn this frame gets a zero row, which folds its triangles to a point.
+  paletteRowsNow_.assign(paletteUsed_ * 4, Vec4(0.f));
+  for (const Item* it : movingItems_) {
+    const MeshDraw& d = frame.meshes[it->index];
     const Mat4& m = d.model;
-    Vec4* row = &paletteRowsNow_[slot * 4];
+    Vec4* row = &paletteRowsNow_[size_t(movingSlots_[d.id].row) * 4];
     for (int r = 0; r < 3; ++r) row[r] = Vec4(m[0][r], m[1][r], m[2][r], m[3][r]);
     row[3] = Vec4(d.color.r, d.color.g, d.color.b, d.color.a);
   }
+  // Places whose draw has not been drawn for a while are let go (their rows stay zero).
+  for (auto it = movingSlots_.begin(); it != movingSlots_.end();) {
+    if (it->second.seenAt + kMovingFrames < frame_) {
+      movingDeadVerts_ += it->second.vcount;
+      it = movingSlots_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  const size_t rows = paletteUsed_;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, palette_);
   if (rows > paletteRows_) {
-    paletteRows_ = std::max<size_t>(64, rows + rows / 2);
+    paletteRows_ = std::max<size_t>(256, rows * 2);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA32F, 4, GLsizei(paletteRows_), 0, GL_RGBA, GL_FLOAT, nullptr);
     paletteRowsSent_.clear();
   }
-  if (paletteRowsSent_.size() != paletteRowsNow_.size()) paletteRowsSent_.assign(paletteRowsNow_.size(), Vec4(NAN));
+  if (paletteRowsSent_.size() < paletteRowsNow_.size()) paletteRowsSent_.resize(paletteRowsNow_.size(), Vec4(NAN));
   // Only the rows that changed, in runs.
-  for (size_t slot = 0; slot < rows;) {
-    auto same = [&](size_t s) {
-      return std::equal(&paletteRowsNow_[s * 4], &paletteRowsNow_[s * 4 + 4], &paletteRowsSent_[s * 4]);
-    };
-    if (same(slot)) {
-      ++slot;
+  auto same = [&](size_t r) {
+    return std::equal(&paletteRowsNow_[r * 4], &paletteRowsNow_[r * 4 + 4], &paletteRowsSent_[r * 4]);
+  };
+  for (size_t r = 0; r < rows;) {
+    if (same(r)) {
+      ++r;
       continue;
     }
-    size_t end = slot + 1;
+    size_t end = r + 1;
     while (end < rows && !same(end)) ++end;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, GLint(slot), 4, GLsizei(end - slot), GL_RGBA, GL_FLOAT,
-                    &paletteRowsNow_[slot * 4]);
-    gltally::Upload((end - slot) * 4 * sizeof(Vec4));
-    std::copy(&paletteRowsNow_[slot * 4], &paletteRowsNow_[end * 4], &paletteRowsSent_[slot * 4]);
-    slot = end;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, GLint(r), 4, GLsizei(end - r), GL_RGBA, GL_FLOAT, &paletteRowsNow_[r * 4]);
+    gltally::Upload((end - r) * 4 * sizeof(Vec4));
+    std::copy(&paletteRowsNow_[r * 4], &paletteRowsNow_[end * 4], &paletteRowsSent_[r * 4]);
+    r = end;
   }
   glBindTexture(GL_TEXTURE_2D, 0);
   glActiveTexture(GL_TEXTURE0);

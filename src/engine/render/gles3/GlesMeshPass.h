@@ -109,7 +109,16 @@ class GlesMeshPass {
   GLsizei movingCount_ = 0;     // indices drawn this frame
   bool movingSmooth_ = false;   // any of them blends colours across a triangle
   size_t paletteRows_ = 0;      // rows the texture has room for
-  uint64_t movingHolds_ = 0;    // what the moving buffers hold (0: nothing)
+  // A moving draw's place in the moving buffers, by draw id.
+  struct MovingSlot {
+    uint64_t mesh = 0, seenAt = 0;
+    uint32_t version = 0, row = 0, vcount = 0, icount = 0;
+    bool mirrored = false;
+    float emission = 0;
+  };
+  std::unordered_map<uint64_t, MovingSlot> movingSlots_;
+  size_t movingVertsEnd_ = 0, movingIdxEnd_ = 0, movingDeadVerts_ = 0;  // in use, of which let go
+  size_t movingVertCap_ = 0, movingIdxCap_ = 0, paletteUsed_ = 0;
   std::vector<const Item*> movingItems_;
   std::vector<MovingVertex> movingVerts_;
   std::vector<uint32_t> movingIdx_;
@@ -194,7 +203,7 @@ class GlesMeshPass {
   GLuint quadVao_ = 0, quadVbo_ = 0;
   GLuint batchVao_ = 0, batchVbo_ = 0, batchIbo_ = 0;
   size_t vboVertices_ = 0, iboCapacity_ = 0;
-  std::vector<uint32_t> sentIndices_;  // what batchIbo_ holds
+  std::vector<uint8_t> sentIndices_;  // what batchIbo_ holds
   // The opaque draws' order as last sorted (by Identity), and the camera it was sorted for.
   static uint64_t Identity(const FrameData& frame, const Item& item);
   std::unordered_map<uint64_t, uint32_t> opaqueRank_;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/gles3/GlTally.h"
+#include "engine/render/gles3/GlUpload.h"
 
 namespace eng {
 namespace {
@@ -155,38 +156,6 @@ void GlesUiPass::Release() {
   iboHolds_.clear();
   uploadedBatch_ = nullptr;
   bgValid_ = false;
-}
-
-void GlesUiPass::Upload(GLuint buffer, GLenum target, const void* data, size_t bytes, size_t& capacity,
-                        std::vector<uint8_t>& holds) {
-  glBindBuffer(target, buffer);
-  const auto* p = static_cast<const uint8_t*>(data);
-  if (bytes == holds.size() && bytes <= capacity) {
-    // The same size as what the buffer holds: only the runs that changed are sent (a label
-    // counting up, a shine sweeping a button), the rest of the screen stays on the GPU. Runs
-    // closer than kGap are sent as one.
-    constexpr size_t kGap = 512;
-    size_t at = 0;
-    while (at < bytes) {
-      const size_t first = size_t(std::mismatch(holds.begin() + std::ptrdiff_t(at), holds.end(), p + at).first -
-                                  holds.begin());
-      if (first == bytes) break;
-      size_t end = first + 1;
-      for (size_t same = 0; end < bytes && same < kGap; ++end) same = holds[end] == p[end] ? same + 1 : 0;
-      while (end > first && holds[end - 1] == p[end - 1]) --end;
-      glBufferSubData(target, GLintptr(first), GLsizeiptr(end - first), p + first);
-      std::copy(p + first, p + end, holds.begin() + std::ptrdiff_t(first));
-      gltally::Upload(end - first);
-      at = end;
-    }
-    return;
-  }
-  // Orphan the old storage so a draw still reading it never stalls this upload.
-  if (bytes > capacity) capacity = std::max(bytes + bytes / 2, size_t(16 * 1024));
-  glBufferData(target, GLsizeiptr(capacity), nullptr, GL_STREAM_DRAW);
-  glBufferSubData(target, 0, GLsizeiptr(bytes), data);
-  holds.assign(p, p + bytes);
-  gltally::Upload(bytes);
 }
 
 bool GlesUiPass::Shaped(const UIBatch& batch, uint32_t firstIndex) {
@@ -371,10 +340,10 @@ void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureL
   glBindVertexArray(vao_);
   // Once a frame per batch, and then only what changed since the buffers were last filled.
   if (&batch != uploadedBatch_) {
-    Upload(vbo_, GL_ARRAY_BUFFER, batch.vertices.data(), batch.vertices.size() * sizeof(UIVertex),
-           vboCapacity_, vboHolds_);
-    Upload(ibo_, GL_ELEMENT_ARRAY_BUFFER, batch.indices.data(), batch.indices.size() * sizeof(uint32_t),
-           iboCapacity_, iboHolds_);
+    glupload::Changed(vbo_, GL_ARRAY_BUFFER, batch.vertices.data(), batch.vertices.size() * sizeof(UIVertex),
+                      vboCapacity_, vboHolds_, 16 * 1024);
+    glupload::Changed(ibo_, GL_ELEMENT_ARRAY_BUFFER, batch.indices.data(), batch.indices.size() * sizeof(uint32_t),
+                      iboCapacity_, iboHolds_, 16 * 1024);
     uploadedBatch_ = &batch;
   }
   glDisable(GL_DEPTH_TEST);

@@ -82,10 +82,6 @@ class GlesUiPass {
   void AddRuns(const UIBatch& batch, uint32_t c, GLuint tex, uint32_t from, uint32_t to);
   // Batch pixels (x right, y down) to clip space: scaled, then shifted by offset.
   void UseVariant(int variant, Vec2 scale, Vec2 offset, float z);
-  // Fills the buffer with data; when it holds as many bytes already (`holds`, updated), only the
-  // span that differs is sent.
-  void Upload(GLuint buffer, GLenum target, const void* data, size_t bytes, size_t& capacity,
-              std::vector<uint8_t>& holds);
   void BindVertexLayout();
 
   GlProgram programs_[kVariants];
