@@ -21,6 +21,7 @@
 #include "scenes/SceneBuilders.h"
 #include "wealth/mining/BitcoinManager.h"
 #include "wealth/mining/BitcoinUpgradeManager.h"
+#include "wealth/mining/RackLights.h"
 
 namespace tt {
 namespace {
@@ -64,6 +65,7 @@ Vec3 BayPosition(int k) {
 // A rack of six miners behind a glass door, facing the camera (-z), status lights on each.
 GameObject* Rack(World& w, GameObject* parent, int k) {
   GameObject* r = ModelKit::Group(w, "Rack" + std::to_string(k), parent, BayPosition(k));
+  auto* lights = r->AddComponent<RackLights>();
   Slab(w, "Body", r, kRackBody, {0, kRackH * 0.5f + 0.05f, 0}, {kRackW, kRackH, kRackD});
   Slab(w, "Door", r, kRackDoor, {0, kRackH * 0.5f + 0.05f, -kRackD * 0.5f - 0.01f},
        {kRackW - 0.12f, kRackH - 0.14f, 0.02f});
@@ -71,7 +73,8 @@ GameObject* Rack(World& w, GameObject* parent, int k) {
     const float y = 0.3f + u * 0.32f;
     Slab(w, "Miner", r, kMiner, {0, y, -kRackD * 0.5f - 0.03f}, {kRackW - 0.22f, 0.24f, 0.03f});
     Glow(w, "Led", r, (u + k) % 3 ? kLedGreen : kLedBlue, {-0.34f, y, -kRackD * 0.5f - 0.05f}, {0.07f, 0.07f, 0.02f});
-    Glow(w, "Led", r, theme::kBitcoin, {-0.22f, y, -kRackD * 0.5f - 0.05f}, {0.07f, 0.07f, 0.02f});
+    lights->Add(Glow(w, "Led", r, theme::kBitcoin, {-0.22f, y, -kRackD * 0.5f - 0.05f}, {0.07f, 0.07f, 0.02f})
+                    ->GetComponent<MeshRenderer>());
     for (int f = 0; f < 2; ++f)
       ModelKit::Part(w, "Fan", r, Round(), kCable, {0.12f + f * 0.2f, y, -kRackD * 0.5f - 0.045f},
                      {0.17f, 0.01f, 0.17f}, {90.f, 0, 0});
