@@ -98,6 +98,7 @@ void World::Spawn(const std::function<void()>& fn) {
 
 void World::OnComponentAttached(Component* c) {
   live_.push_back(c);
+  for (auto* list : {&updaters_, &fixedUpdaters_, &lateUpdaters_, &unstarted_}) list->push_back(c);
   if (batchDepth_ > 0)
     pendingAwake_.push_back(c);
   else
@@ -152,25 +153,39 @@ void World::QueueRemoval(Component* c) { pendingRemove_.push_back(c); }
 
 // --- frame ---
 
-void World::ForEachLive(void (Component::*fn)(), uint8_t skip) {
-  const size_t n = live_.size();
+void World::ForEachLive(std::vector<Component*>& list, void (Component::*fn)(), uint8_t skip) {
+  const size_t n = list.size();  // components attached meanwhile wait for the next pass
+  bool idle = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (!c || (c->noHooks_ & skip) || !c->started_ || !c->enabled_ || c->removed_) continue;
+    Component* c = list[i];
+    if (c->noHooks_ & skip) {
+      idle = true;
+      continue;
+    }
+    if (!c->started_ || !c->enabled_ || c->removed_) continue;
     GameObject* g = c->owner_;
     if (g->destroyed_ || !g->activeInHierarchy()) continue;
     (c->*fn)();
+    idle = idle || (c->noHooks_ & skip);
   }
+  if (idle) std::erase_if(list, [skip](Component* c) { return (c->noHooks_ & skip) != 0; });
 }
 
 void World::RunStarts() {
-  const size_t n = live_.size();
+  const size_t n = unstarted_.size();
+  bool any = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = live_[i];
-    if (!c || c->started_ || !c->awoken_ || !c->isActiveAndEnabled() || c->owner_->destroyed_) continue;
+    Component* c = unstarted_[i];
+    if (c->started_) {
+      any = true;
+      continue;
+    }
+    if (!c->awoken_ || !c->isActiveAndEnabled() || c->owner_->destroyed_) continue;
     c->started_ = true;
+    any = true;
     c->Start();
   }
+  if (any) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 
 void World::Step(double dt) {
@@ -192,18 +207,18 @@ void World::Step(double dt) {
   while (time.fixedAccumulator >= time.fixedDeltaTime && steps < 8) {
     time.fixedAccumulator -= time.fixedDeltaTime;
     time.fixedTime += time.fixedDeltaTime;
-    ForEachLive(&Component::FixedUpdate, Component::kNoFixedUpdate);
+    ForEachLive(fixedUpdaters_, &Component::FixedUpdate, Component::kNoFixedUpdate);
     for (auto& s : systems_) s->FixedStep(*this, time.fixedDeltaTime);
     ++steps;
   }
   if (steps == 8) time.fixedAccumulator = 0;
 
   RunStarts();
-  ForEachLive(&Component::Update, Component::kNoUpdate);
+  ForEachLive(updaters_, &Component::Update, Component::kNoUpdate);
   invoker_.Advance(time.time, time.unscaledTime);
   routines_.Advance(time.time, time.unscaledTime);
   for (auto& s : systems_) s->AfterUpdate(*this);
-  ForEachLive(&Component::LateUpdate, Component::kNoLateUpdate);
+  ForEachLive(lateUpdaters_, &Component::LateUpdate, Component::kNoLateUpdate);
   for (auto& s : systems_) s->AfterLateUpdate(*this);
 
   FlushDestroyed();
@@ -277,6 +292,15 @@ void World::FlushDestroyed() {
   if (liveDirty_) {
     live_.erase(std::remove(live_.begin(), live_.end(), nullptr), live_.end());
     liveDirty_ = false;
+    auto keep = [this](std::vector<Component*>& list, auto want) {
+      list.clear();
+      for (Component* c : live_)
+        if (want(c)) list.push_back(c);
+    };
+    keep(updaters_, [](Component* c) { return !(c->noHooks_ & Component::kNoUpdate); });
+    keep(fixedUpdaters_, [](Component* c) { return !(c->noHooks_ & Component::kNoFixedUpdate); });
+    keep(lateUpdaters_, [](Component* c) { return !(c->noHooks_ & Component::kNoLateUpdate); });
+    keep(unstarted_, [](Component* c) { return !c->started_; });
   }
 }
 

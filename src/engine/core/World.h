@@ -92,9 +92,10 @@ class World {
   void OnReparent(GameObject* obj, GameObject* newParent);
 
  private:
-  // Calls fn on every started, enabled component of an active object, skipping those whose
-  // hook was found to be the empty base one (skip: its Component::kNo... bit).
-  void ForEachLive(void (Component::*fn)(), uint8_t skip);
+  // Calls fn on every started, enabled component of an active object in list, and drops from
+  // the list those whose hook was found to be the empty base one (skip: its Component::kNo...
+  // bit), so a frame visits only components that have something to do.
+  void ForEachLive(std::vector<Component*>& list, void (Component::*fn)(), uint8_t skip);
   void RunStarts();
   void FlushAwake();
   void FlushDestroyed();
@@ -105,6 +106,9 @@ class World {
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<GameObject*> roots_;
   std::vector<Component*> live_;  // every attached component, in order; null = freed
+  // Of those, the ones that may have an Update, FixedUpdate or LateUpdate, and the ones not
+  // started yet; made again from live_ whenever components are freed.
+  std::vector<Component*> updaters_, fixedUpdaters_, lateUpdaters_, unstarted_;
   std::vector<Component*> pendingAwake_;
   std::vector<GameObject*> pendingDestroy_;
   std::vector<Component*> pendingRemove_;

@@ -168,3 +168,44 @@ TEST(WorldLifecycle, FrameHooksReachExactlyTheComponentsThatHaveThem) {
   w.Step(1.0 / 60);
   EXPECT_EQ(derived->updates, 6);
 }
+
+// The frame visits only components with hooks; one destroyed by another's Update is not called
+// again, one added during an Update starts and ticks from the next frame, and an inactive one
+// starts when it is switched on.
+TEST(WorldLifecycle, HookListsFollowDestroyAddAndLateStart) {
+  struct Counter : Component {
+    int starts = 0, updates = 0;
+    std::function<void()> onUpdate;
+    void Start() override { ++starts; }
+    void Update() override {
+      ++updates;
+      if (onUpdate) onUpdate();
+    }
+  };
+  World w;
+  for (int i = 0; i < 50; ++i) w.Create("idle" + std::to_string(i))->AddComponent<Component>();
+  auto* killer = w.Create("killer")->AddComponent<Counter>();
+  GameObject* victimObject = w.Create("victim");
+  auto* victim = victimObject->AddComponent<Counter>();
+  GameObject* sleeper = w.Create("sleeper");
+  sleeper->SetActive(false);
+  auto* late = sleeper->AddComponent<Counter>();
+  Counter* added = nullptr;
+  killer->onUpdate = [&] {
+    if (killer->updates == 2) w.Destroy(victimObject);
+    if (killer->updates == 3) added = w.Create("added")->AddComponent<Counter>();
+  };
+  int victimUpdates = 0;
+  victim->onUpdate = [&] { ++victimUpdates; };
+  for (int i = 0; i < 5; ++i) w.Step(1.0 / 60);
+  EXPECT_EQ(killer->updates, 5);
+  EXPECT_EQ(victimUpdates, 1) << "destroyed in frame 2 before its turn: never updated again";
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->starts, 1);
+  EXPECT_EQ(added->updates, 2) << "from the frame after it was added";
+  EXPECT_EQ(late->starts, 0);
+  sleeper->SetActive(true);
+  w.Step(1.0 / 60);
+  EXPECT_EQ(late->starts, 1);
+  EXPECT_EQ(late->updates, 1);
+}
