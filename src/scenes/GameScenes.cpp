@@ -44,6 +44,7 @@ void SetupGame(eng::App& app) {
   reg(Scenes::BitcoinMining, BuildMiningScene);
   reg(Scenes::UploadVirus, BuildUploadVirusScene);
   reg(Scenes::InfoTheft, BuildInfoTheftScene);
+  reg(Scenes::UntangleGraph, BuildUntangleGraphScene);
   reg(Scenes::HouseShop, BuildHouseShopScene);
   reg(Scenes::CarShop, BuildCarShopScene);
   reg(Scenes::PlaneShop, BuildPlaneShopScene);

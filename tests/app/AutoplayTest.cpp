@@ -39,8 +39,8 @@ TEST(Autoplay, PlaysThroughTheWeekendAtHome) {
   EXPECT_LT(weekend, sixth);
 }
 
-// From a fresh start through Day 20: one line per level, both built bonus games played to a
-// decision and the ones not built yet passed over, and the run ends by itself.
+// From a fresh start through Day 20: one line per level, the built bonus games played to a
+// decision (untangle cannot be lost), and the run ends by itself.
 TEST(Autoplay, PlaysFromAFreshStartPastTheFirstBonusGames) {
   const std::string dir = FreshDir("autoplay-20");
   const RunResult r = RunGame("--headless --data-dir " + dir + " --seed 5 --autoplay 20 --seconds 1200");
@@ -52,7 +52,8 @@ TEST(Autoplay, PlaysFromAFreshStartPastTheFirstBonusGames) {
       << r.output;
   EXPECT_TRUE(std::regex_search(r.output, std::regex("AUTOPLAY level=15 result=(won|lost) bonus=InfoTheft reward=\\$")))
       << r.output;
-  EXPECT_NE(r.output.find("AUTOPLAY level=20 result=skipped bonus=UntangleGraph"), std::string::npos) << r.output;
+  EXPECT_TRUE(std::regex_search(r.output, std::regex("AUTOPLAY level=20 result=won bonus=UntangleGraph reward=\\$")))
+      << r.output;
 }
 
 // One seed drives every random draw: two runs with it play the same levels to the same money

@@ -6,6 +6,8 @@
 //   tap-ui WIDGET                      tap-world OBJECT
 //   hold X Y SECONDS                   hold-ui WIDGET SECONDS
 //   drag X1 Y1 X2 Y2 SECONDS           screenshot FILE
+//   press X Y                          move X Y SECONDS   (the pointer stays down between
+//   release                            commands: drags along any path, screenshots mid-drag)
 //   expect-pref KEY VALUE              expect-text WIDGET TEXT
 //   expect-visible WIDGET              expect-hidden WIDGET
 //   expect-scene NAME                  log TEXT
@@ -36,6 +38,9 @@ enum class ScriptOp {
   Hold,
   HoldUi,
   Drag,
+  Press,
+  MoveTo,
+  Release,
   ExpectPref,
   ExpectText,
   ExpectVisible,
@@ -54,7 +59,7 @@ struct ScriptCommand {
   std::string source;    // the line as written, trimmed, without its trailing comment
   std::string name;      // WIDGET, OBJECT, scene NAME, pref KEY or screenshot FILE
   std::string text;      // TEXT or VALUE
-  float x = 0, y = 0;    // tap/hold point, drag start
+  float x = 0, y = 0;    // tap/hold/press point, drag start, move target
   float x2 = 0, y2 = 0;  // drag end
   double seconds = 0;    // wait, hold or drag length; timeout of wait-until-*
 };

@@ -109,6 +109,22 @@ ScriptRunner::Step ScriptRunner::Start(ScriptHost& host, const ScriptCommand& c)
     case ScriptOp::HoldUi:
       if (!WidgetCentre(host, c, px_, py_)) return Step::Fail;
       break;
+    case ScriptOp::Press:
+      px_ = c.x;
+      py_ = c.y;
+      host.PointerDown(px_, py_);
+      pointerDown_ = true;
+      return Step::NextTick;
+    case ScriptOp::MoveTo:
+      if (!pointerDown_) return Fail(c, "the pointer is not down (press first)");
+      fromX_ = px_;
+      fromY_ = py_;
+      return Continue(host, c);
+    case ScriptOp::Release:
+      if (!pointerDown_) return Fail(c, "the pointer is not down (press first)");
+      host.PointerUp(px_, py_);
+      pointerDown_ = false;
+      return Step::NextTick;
     case ScriptOp::TapWorld: {
       std::string reason;
       if (!host.WorldObjectScreenPoint(c.name, px_, py_, reason))
@@ -155,6 +171,14 @@ ScriptRunner::Step ScriptRunner::Continue(ScriptHost& host, const ScriptCommand&
       const float t = lastMoveSent_ ? 1.f : static_cast<float>(cmdTime_ / c.seconds);
       host.PointerMove(c.x + (c.x2 - c.x) * t, c.y + (c.y2 - c.y) * t);
       return Step::Stay;
+    }
+    case ScriptOp::MoveTo: {
+      const bool done = Elapsed(c.seconds);
+      const float t = done ? 1.f : static_cast<float>(cmdTime_ / c.seconds);
+      px_ = fromX_ + (c.x - fromX_) * t;
+      py_ = fromY_ + (c.y - fromY_) * t;
+      host.PointerMove(px_, py_);
+      return done ? Step::NextTick : Step::Stay;
     }
     default:
       return Check(host, c);

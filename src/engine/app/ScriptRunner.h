@@ -10,7 +10,9 @@
 // - tap: down on its first tick, up on the next. hold: down, then up on the first tick with
 //   SECONDS elapsed (never the same tick). drag: down at the start, one move per tick along
 //   the line until SECONDS have elapsed (the last move lands on the end point), then up on
-//   the following tick.
+//   the following tick. press: down, and the pointer stays down; move: one move per tick along
+//   the line from where the pointer is to X Y until SECONDS have elapsed; release: up where it
+//   is. move and release fail when the pointer is not down.
 // - After a command that sent pointer events, the next command starts on the next tick, so
 //   the app has run one frame with the release before anything is checked.
 // - tap-ui/hold-ui press the centre of the widget's rect; a missing or hidden widget fails.
@@ -59,6 +61,8 @@ class ScriptRunner {
   double cmdTime_ = 0;     // unscaled seconds since it began
   float px_ = 0, py_ = 0;  // where the pointer went down
   bool lastMoveSent_ = false;
+  bool pointerDown_ = false;  // by press, until release
+  float fromX_ = 0, fromY_ = 0;  // where a move began
   Status status_ = Status::Running;
   std::string failure_;
   double total_ = 0;

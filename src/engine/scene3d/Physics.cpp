@@ -50,11 +50,22 @@ std::vector<RaycastHit> Physics::RaycastAll(const Ray& ray, float maxDistance, u
   return hits;
 }
 
+// The nearest hit without a list of them all: rays cast every physics step allocate nothing. On
+// equal distances the collider registered first wins, as in RaycastAll's stable order.
 bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32_t layerMask) const {
-  auto hits = RaycastAll(ray, maxDistance, layerMask);
-  if (hits.empty()) return false;
-  hit = hits.front();
-  return true;
+  if (ray.direction == Vec3(0.f) || !(maxDistance >= 0.f)) return false;
+  bool found = false;
+  for (Collider* c : colliders_) {
+    GameObject* g = c->gameObject();
+    if (g->destroyed() || !c->isActiveAndEnabled() || !InMask(g, layerMask)) continue;
+    RaycastHit h;
+    if (!c->IntersectRay(ray, maxDistance, h) || (found && h.distance >= hit.distance)) continue;
+    h.collider = c;
+    h.gameObject = g;
+    hit = h;
+    found = true;
+  }
+  return found;
 }
 
 bool Physics::Raycast(const Vec3& origin, const Vec3& direction, float maxDistance, RaycastHit& hit,

@@ -111,6 +111,25 @@ TEST_F(ScriptRunnerTest, DragMovesEveryFrameAlongTheLine) {
   EXPECT_EQ(out.endTick, 33);
 }
 
+// press / move / release keep the finger down across commands, so a drag can turn corners and a
+// screenshot can be taken while it is held; a move or release with no finger down is an error.
+TEST_F(ScriptRunnerTest, PressMoveReleaseDragAlongAPath) {
+  FakeHost host;
+  const Outcome out = RunScript("press 0 0\nmove 30 0 0.05\nmove 30 60 0.05\nlog held\nrelease", host);
+  ASSERT_EQ(out.status, Status::Done) << out.failure;
+  const std::vector<std::string> want = {"1 down 0,0",    "2 move 0,0",   "3 move 10,0",  "4 move 20,0",
+                                         "5 move 30,0",   "6 move 30,0",  "7 move 30,20", "8 move 30,40",
+                                         "9 move 30,60",  "10 log held",  "10 up 30,60"};
+  EXPECT_EQ(host.journal, want);
+
+  for (const char* text : {"move 10 10 0.1", "release", "press 0 0\nrelease\nrelease"}) {
+    FakeHost h;
+    const Outcome bad = RunScript(text, h);
+    EXPECT_EQ(bad.status, Status::Failed) << text;
+    EXPECT_NE(bad.failure.find("the pointer is not down"), std::string::npos) << text << ": " << bad.failure;
+  }
+}
+
 TEST_F(ScriptRunnerTest, WaitUntilPollsAndTimesOut) {
   struct Case {
     const char* label;
