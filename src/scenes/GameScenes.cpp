@@ -44,6 +44,8 @@ void SetupGame(eng::App& app) {
   reg(Scenes::BitcoinMining, BuildMiningScene);
   reg(Scenes::UploadVirus, BuildUploadVirusScene);
   reg(Scenes::InfoTheft, BuildInfoTheftScene);
+  reg(Scenes::MatchFlagCurrency, BuildMatchFlagCurrencyScene);
+  reg(Scenes::HighestValueCurrency, BuildHighestValueCurrencyScene);
   reg(Scenes::HouseShop, BuildHouseShopScene);
   reg(Scenes::CarShop, BuildCarShopScene);
   reg(Scenes::PlaneShop, BuildPlaneShopScene);
