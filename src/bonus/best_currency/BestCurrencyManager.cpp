@@ -63,6 +63,11 @@ void BestCurrencyManager::Populate() {
   if (randomList.size() < 3) eng::Log::Error("highest value: {} notes in the catalogue, 3 needed", randomList.size());
   for (size_t i = 0; i < sprites.size() && i < randomList.size(); ++i)
     sprites[i].Paint(cat.items[static_cast<size_t>(randomList[i])]);
+  if (randomList.size() >= 3) {
+    auto face = [&](int i) { return cat.items[static_cast<size_t>(randomList[static_cast<size_t>(i)])].symbol +
+                                     cat.items[static_cast<size_t>(randomList[static_cast<size_t>(i)])].value; };
+    eng::Log::Info("highest value: pick {} shows {} {} {}", selectionCount + 1, face(0), face(1), face(2));
+  }
 }
 
 int BestCurrencyManager::Best(const std::array<double, 3>& valueOrder) {
