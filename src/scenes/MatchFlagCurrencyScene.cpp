@@ -68,7 +68,8 @@ void BuildBoard(World& w, GameObject* room) {
   Part(w, "CounterTop", room, box, Color::Hex(0x8C5E3C), {0, -2.68f, -0.25f}, {7, 0.12f, 0.75f});
   cs::CoinStack(w, room, {-1.75f, -2.62f, -0.45f}, 5);
   cs::CoinStack(w, room, {-1.35f, -2.62f, -0.5f}, 3);
-  GameObject* globe = ModelKit::Group(w, "Globe", room, {1.6f, -2.62f, -0.5f});
+  GameObject* globe = ModelKit::Group(w, "Globe", room, {1.75f, -2.62f, -0.5f});
+  globe->transform.localScale = Vec3(0.8f);
   Part(w, "GlobeFoot", globe, Primitives::Cylinder(16), Color::Hex(0x5E3B26), {0, 0.03f, 0}, {0.34f, 0.06f, 0.34f});
   Part(w, "GlobeStem", globe, Primitives::Cylinder(8), Color::Hex(0x5E3B26), {0, 0.14f, 0}, {0.05f, 0.2f, 0.05f});
   Part(w, "Sea", globe, Primitives::Sphere(16, 12), Color::Hex(0x3D8BFD), {0, 0.45f, 0}, Vec3(0.46f));
