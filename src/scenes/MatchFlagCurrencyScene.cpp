@@ -1,6 +1,7 @@
 // Scene 18: Match flags to currency. A cork board on the wall of an exchange office: three
 // flags pinned on the left, three banknotes on the right, and strings of yarn drawn from a
 // flag's peg to a note's peg. Below, the counter with coin stacks and a globe.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "engine/core/World.h"
 #include "engine/scene3d/LineRenderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelKit.h"
 #include "scenes/CurrencyScenery.h"
@@ -26,6 +28,7 @@ namespace cs = currency_scenery;
 
 constexpr Vec2 kFlagSize{1.26f, 0.84f}, kNoteSize{1.5f, 0.75f};
 constexpr float kFlagX = -1.2f, kNoteX = 1.17f, kRowGap = 1.62f;
+constexpr float kCameraY = 0.5f, kViewWidth = 4.6f;
 constexpr float kPegDepth = -0.07f;  // the pegs and the lines stand just in front of the cards
 constexpr Color kCork = Color::Hex(0xC9965E), kCorkDark = Color::Hex(0xA97A47);
 constexpr Color kFrame = Color::Hex(0x7A4A2A), kWallTone = Color::Hex(0xF4E9D8);
@@ -91,10 +94,11 @@ void Peg(World& w, GameObject* room, Vec3 at) {
 }
 
 // A string of pennants across the wall above the board, in the flags' colours.
-void Bunting(World& w, GameObject* room) {
+// It hangs just under the top of the view, which taller phones see higher up.
+void Bunting(World& w, GameObject* room, float top) {
   const Color colors[] = {Color::Hex(0xE74C3C), Color::White(), Color::Hex(0x3D8BFD), theme::kGold,
                           Color::Hex(0x2ECC71)};
-  auto sag = [](float x) { return 3.85f - 0.3f * (1 - (x / 2.3f) * (x / 2.3f)); };
+  auto sag = [top](float x) { return top - 0.3f * (1 - (x / 2.3f) * (x / 2.3f)); };
   for (int i = 0; i < 12; ++i) {
     const float x0 = -2.3f + i * (4.6f / 12), x1 = x0 + 4.6f / 12;
     const float y0 = sag(x0), y1 = sag(x1);
@@ -111,11 +115,14 @@ void Bunting(World& w, GameObject* room) {
 void BuildMatchFlagCurrencyScene(World& w) {
   auto* game = w.Create("MatchManager")->AddComponent<MatchManager>();
   w.Create("MatchBot")->AddComponent<MatchStrategy>();
-  cs::FrontCamera(w, 0.5f, 4.6f, Color::Hex(0xF7EBDA), Color::Hex(0xEAD6BC));
+  cs::FrontCamera(w, kCameraY, kViewWidth, Color::Hex(0xF7EBDA), Color::Hex(0xEAD6BC));
   cs::WarmLight(w);
   GameObject* room = w.Create("Office");
   BuildBoard(w, room);
-  Bunting(w, room);
+  float aspect = 9.f / 16.f;
+  if (auto* ui = w.GetSystem<UISystem>(); ui && ui->screenHeight() > 0)
+    aspect = std::min(aspect, static_cast<float>(ui->screenWidth()) / static_cast<float>(ui->screenHeight()));
+  Bunting(w, room, kCameraY + kViewWidth / 2 / aspect - 0.74f);
 
   const Color cardShadow = Color::Hex(0x8E6536);
   game->planeZ = kPegDepth;
