@@ -45,6 +45,8 @@ void SetupGame(eng::App& app) {
   reg(Scenes::UploadVirus, BuildUploadVirusScene);
   reg(Scenes::InfoTheft, BuildInfoTheftScene);
   reg(Scenes::UntangleGraph, BuildUntangleGraphScene);
+  reg(Scenes::MatchFlagCurrency, BuildMatchFlagCurrencyScene);
+  reg(Scenes::HighestValueCurrency, BuildHighestValueCurrencyScene);
   reg(Scenes::HouseShop, BuildHouseShopScene);
   reg(Scenes::CarShop, BuildCarShopScene);
   reg(Scenes::PlaneShop, BuildPlaneShopScene);

@@ -15,6 +15,8 @@ void BuildMiningScene(eng::World& w);
 void BuildUploadVirusScene(eng::World& w);
 void BuildInfoTheftScene(eng::World& w);
 void BuildUntangleGraphScene(eng::World& w);
+void BuildMatchFlagCurrencyScene(eng::World& w);
+void BuildHighestValueCurrencyScene(eng::World& w);
 void BuildHouseShopScene(eng::World& w);
 void BuildCarShopScene(eng::World& w);
 void BuildPlaneShopScene(eng::World& w);

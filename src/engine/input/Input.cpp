@@ -169,9 +169,10 @@ void Input::EarlyUpdate(World& w) {
   pressed_ = released_ = false;
   frameDelta_ = Vec2(0.f);
   if (UISystem* ui = w.GetSystem<UISystem>(); ui && ui->screenScale() > 0) designScale_ = ui->screenScale();
-  auto events = std::move(queue_);
-  queue_.clear();
-  for (auto& e : events) {
+  // Swapped with a kept buffer, so a frame with pointer events allocates nothing once warm.
+  events_.clear();
+  std::swap(events_, queue_);
+  for (auto& e : events_) {
     if (e.type == PlatformEvent::PointerMove && (activePointer_ < 0 || e.pointerId == activePointer_))
       frameDelta_ += Vec2(e.x, e.y) - pos_;
     switch (e.type) {

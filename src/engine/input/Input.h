@@ -59,6 +59,7 @@ class Input : public System {
   PointerEvent MakeEvent(const PlatformEvent& e) const;
 
   std::vector<PlatformEvent> queue_;
+  std::vector<PlatformEvent> events_;  // the events being delivered this frame
   int viewW_ = 540, viewH_ = 960;
   bool pressed_ = false, held_ = false, released_ = false;
   Vec2 pos_{0.f}, pressPos_{0.f};

@@ -1,0 +1,69 @@
+#pragma once
+// A headless world with one bonus scene (input, raycasts, tweens and UI on a 540 x 960 screen,
+// text measured without fonts) for benchmarks of a scene's build and its logic frames.
+#include <string>
+
+#include "core/GamePrefs.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/null/NullTextProvider.h"
+#include "engine/scene3d/Physics.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/UISystem.h"
+
+namespace tt::bench {
+
+struct BonusStage {
+  static constexpr double kFrame = 1.0 / 60;
+  eng::PrefStore store;
+  eng::NullTextProvider text{"", false};
+  eng::World w;
+  eng::Input* input = nullptr;
+  int scene;
+
+  BonusStage(int sceneIndex, const char* name, eng::World::SceneBuilder build) : scene(sceneIndex) {
+    eng::Log::SetQuiet(true);
+    store.OpenInMemory();
+    InstallPrefs(&store);
+    input = w.AddSystem<eng::Input>();
+    auto* ui = w.AddSystem<eng::UISystem>();
+    ui->SetTextProvider(&text);
+    ui->SetViewport(540, 960);
+    w.AddSystem<eng::Physics>();
+    w.AddSystem<eng::TweenManager>();
+    w.RegisterScene(0, "Empty", [](eng::World&) {});
+    w.RegisterScene(scene, name, std::move(build));
+  }
+  ~BonusStage() { InstallPrefs(nullptr); }
+  // The scene built and its first frame run.
+  void Open() {
+    w.LoadScene(scene);
+    w.Step(kFrame);
+  }
+  // One touch event, taken on the next step.
+  void Send(eng::PlatformEvent::Type type, eng::Vec2 px) {
+    eng::PlatformEvent e;
+    e.type = type;
+    e.x = px.x;
+    e.y = px.y;
+    e.pointerId = 1;
+    e.touch = true;
+    input->Feed(e);
+  }
+  // The scene from its build to the end of its first frame, then back to an empty one untimed.
+  template <class State>
+  void BuildLoop(State& state) {
+    for (auto _ : state) {
+      w.LoadScene(scene);
+      w.Step(kFrame);
+      state.PauseTiming();
+      w.LoadScene(0);
+      w.Step(kFrame);
+      state.ResumeTiming();
+    }
+  }
+};
+
+}  // namespace tt::bench
