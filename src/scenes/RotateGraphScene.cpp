@@ -6,9 +6,13 @@
 #include "bonus/shell/BonusUI.h"
 #include "core/Phrases.h"
 #include "core/Theme.h"
+#include <cmath>
+
 #include "engine/core/World.h"
+#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/ModelKit.h"
 #include "engine/ui/UIBuilder.h"
+#include "engine/ui/UISystem.h"
 #include "scenes/ChartBonusRoom.h"
 #include "scenes/SceneBuilders.h"
 
@@ -20,14 +24,15 @@ using ui::Place;
 constexpr Vec2 kDesign{640, 420};                // the screen's canvas, design units
 constexpr float kWidth = 1.5f;                   // its width in the world
 constexpr float kHeight = kWidth * 420.f / 640;  // keeps the canvas's shape
-constexpr Vec3 kAt{0, -0.05f, 2.6f};             // in front of the camera
+constexpr float kFrame = 0.07f;                  // the frame's bars
+constexpr float kFill = 0.94f;                   // of the view's width the screen takes
 
 // A frame of four bars around the canvas, deep enough to look the same from both sides: the
 // flip turns it over, so it has no back plate that could cover the screen.
 void BuildFrame(World& w, GameObject* screen) {
   const MeshPtr bar = Primitives::RoundedBox({1, 1, 1}, 0.2f);
   const Color c = Color::Hex(0x2B2F3A);
-  const float t = 0.07f, d = 0.08f;
+  const float t = kFrame, d = 0.08f;
   ModelKit::Part(w, "FrameTop", screen, bar, c, {0, kHeight / 2 + t / 2, 0}, {kWidth + 2 * t, t, d});
   ModelKit::Part(w, "FrameBottom", screen, bar, c, {0, -kHeight / 2 - t / 2, 0}, {kWidth + 2 * t, t, d});
   ModelKit::Part(w, "FrameLeft", screen, bar, c, {-kWidth / 2 - t / 2, 0, 0}, {t, kHeight, d});
@@ -50,7 +55,13 @@ void BuildRotateGraphScene(World& w) {
   game->gameObject()->AddComponent<RotateGraphBot>()->game = game;
 
   // The screen hangs in front of the camera, square to it; it flips about its own horizontal axis.
-  GameObject* screen = ModelKit::Group(w, "rotatableScreen", room.camera, kAt);
+  // Far enough that the framed screen takes the same share of the view's width on every phone.
+  float aspect = 9.f / 16.f;
+  if (auto* ui = w.GetSystem<UISystem>(); ui && ui->screenHeight() > 0)
+    aspect = static_cast<float>(ui->screenWidth()) / static_cast<float>(ui->screenHeight());
+  const float halfWidth = std::tan(room.camera->GetComponent<Camera>()->fieldOfView * 0.5f / 57.29578f) * aspect;
+  const float distance = (kWidth + 2 * kFrame) / (2 * halfWidth * kFill);
+  GameObject* screen = ModelKit::Group(w, "rotatableScreen", room.camera, {0, -0.02f * distance, distance});
   game->rotatableScreen = screen;
   BuildFrame(w, screen);
   Canvas* canvas = ui::MakeWorldCanvas(w, "RotateScreenCanvas", kDesign, 1.6f, {kWidth, kHeight}, screen);
