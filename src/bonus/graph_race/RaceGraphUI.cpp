@@ -90,8 +90,7 @@ void RaceGraphUI::ChangePrice(int index, float value) {
 
 void RaceGraphUI::EndRace(bool success, int64_t reward) {
   raceReward_ = reward;
-  if (UIManager::instance) UIManager::instance->ToggleRepeatBonusLevelButton(true);
-  EndLevel(success);
+  EndLevel(success);  // the shell shows the repeat button and hides the tutorial
 }
 
 void RaceGraphUI::OnEndLevel(bool success) {
