@@ -66,6 +66,12 @@ void BuildCard(GameObject* root, int i, RaceGraphManager* race, RaceGraphUI* ctl
   units->fontSize = 50;
   ctl->selectionButtons[static_cast<size_t>(i)] = pick;
   ctl->priceTexts[static_cast<size_t>(i)] = units;
+  Image* badge = ui::MakePanel(cg, "PickBadge" + std::to_string(i), Place::At(ui::kTop, {40, -12}, {300, 56}),
+                               theme::kGold, 28);
+  ui::MakeText(badge->gameObject(), "Label", Place::Fill(12, 12, 0, 0), Phrase("YourPick", "YOUR PICK"),
+               {.size = 34, .color = theme::kPillDark, .bold = true, .bestFit = true});
+  badge->gameObject()->SetActive(false);
+  ctl->pickBadges[static_cast<size_t>(i)] = badge->gameObject();
   ui::MakeText(cg, "UnitName", Place::At(ui::kTopRight, {-18, -14}, {214, 50}), Phrase(c.unitPhrase, c.unitName),
                {.size = 32, .color = Color::Hex(0x6B7A90), .bold = true});
 }

@@ -77,6 +77,7 @@ void RaceGraphUI::ToggleButtons(int index) {
     b->interactable = false;
     if (i == index) b->disabledTint = eng::Color::White();  // the chosen line stands out
   }
+  for (int i = 0; i < kLines; ++i) Show(pickBadges[static_cast<size_t>(i)], i == index);
 }
 
 void RaceGraphUI::ChangeInvestmentText(int32_t amount) {

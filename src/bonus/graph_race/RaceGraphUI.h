@@ -22,6 +22,7 @@ class RaceGraphUI : public BonusController {
   RaceGraphManager* raceGraphManager = nullptr;
   std::array<eng::Button*, kLines> selectionButtons{};
   std::array<eng::Text*, kLines> priceTexts{};
+  std::array<eng::GameObject*, kLines> pickBadges{};  // "your pick" on the chosen line's card
   eng::Text* investmentText = nullptr;
   eng::Text* rewardText = nullptr;  // "Profit" or "Loss" over the result
   std::array<std::string, kLines> units{"t", "t", "G"};

@@ -89,6 +89,8 @@ TEST_F(GraphRace, PricesAreKeptByLineNumberAndTheChoiceWaitsForTheThird) {
   for (eng::Button* b : ui->selectionButtons) EXPECT_FALSE(b->interactable);
   EXPECT_EQ(ui->selectionButtons[2]->disabledTint, eng::Color::White());
   EXPECT_NE(ui->selectionButtons[0]->disabledTint, eng::Color::White());
+  EXPECT_TRUE(Shown(ui->pickBadges[2]));
+  EXPECT_FALSE(Shown(ui->pickBadges[0]));
   ui->StartSorting(1);
   EXPECT_EQ(race->selection, 2) << "chosen once";
 }
