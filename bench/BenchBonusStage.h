@@ -1,6 +1,9 @@
 #pragma once
-// A headless world with one bonus scene (input, raycasts, tweens and UI on a 540 x 960 screen,
-// text measured without fonts) for benchmarks of a scene's build and its logic frames.
+// A headless world with one bonus scene (an in-memory store, input, raycasts, tweens and UI on a
+// 540 x 960 screen, text measured without fonts, an empty scene to leave to) for benchmarks of a
+// scene's build and its logic frames.
+#include <benchmark/benchmark.h>
+
 #include <string>
 
 #include "core/GamePrefs.h"
@@ -27,6 +30,7 @@ struct BonusStage {
     eng::Log::SetQuiet(true);
     store.OpenInMemory();
     InstallPrefs(&store);
+    store.SetInt("charselected", 1);
     input = w.AddSystem<eng::Input>();
     auto* ui = w.AddSystem<eng::UISystem>();
     ui->SetTextProvider(&text);
@@ -37,6 +41,8 @@ struct BonusStage {
     w.RegisterScene(scene, name, std::move(build));
   }
   ~BonusStage() { InstallPrefs(nullptr); }
+  BonusStage(const BonusStage&) = delete;
+  BonusStage& operator=(const BonusStage&) = delete;
   // The scene built and its first frame run.
   void Open() {
     w.LoadScene(scene);
@@ -52,9 +58,13 @@ struct BonusStage {
     e.touch = true;
     input->Feed(e);
   }
+  // A finger's tap at a pixel, down and up within the next frame.
+  void Tap(float x, float y) {
+    Send(eng::PlatformEvent::PointerDown, {x, y});
+    Send(eng::PlatformEvent::PointerUp, {x, y});
+  }
   // The scene from its build to the end of its first frame, then back to an empty one untimed.
-  template <class State>
-  void BuildLoop(State& state) {
+  void BuildLoop(benchmark::State& state) {
     for (auto _ : state) {
       w.LoadScene(scene);
       w.Step(kFrame);

@@ -6,88 +6,41 @@
 #include <string>
 
 #include "BenchAllocs.h"
+#include "BenchBonusStage.h"
 #include "bonus/upload_virus/HackingScript.h"
 #include "bonus/upload_virus/VirusCode.h"
-#include "core/GamePrefs.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/prefs/PrefStore.h"
-#include "engine/render/null/NullTextProvider.h"
-#include "engine/scene3d/Physics.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 #include "scenes/SceneBuilders.h"
 
 namespace {
 using namespace tt;
-constexpr double kFrame = 1.0 / 60;
 constexpr int kScene = 7;
 
-struct Stage {
-  eng::PrefStore store;
-  eng::NullTextProvider text{"", false};
-  eng::World w;
-  eng::Input* input = nullptr;
-
-  Stage() {
-    eng::Log::SetQuiet(true);
-    store.OpenInMemory();
-    InstallPrefs(&store);
-    store.SetInt("charselected", 1);
-    input = w.AddSystem<eng::Input>();
-    auto* ui = w.AddSystem<eng::UISystem>();
-    ui->SetTextProvider(&text);
-    ui->SetViewport(540, 960);
-    w.AddSystem<eng::Physics>();
-    w.AddSystem<eng::TweenManager>();
-    w.RegisterScene(0, "Empty", [](eng::World&) {});
-    w.RegisterScene(kScene, "UploadVirus", BuildUploadVirusScene);
-  }
-  ~Stage() { InstallPrefs(nullptr); }
-  // A finger's tap on the room above the gauge, down and up within the next frame.
-  void Tap() {
-    eng::PlatformEvent e;
-    e.x = 270;
-    e.y = 380;
-    e.pointerId = 1;
-    e.touch = true;
-    e.type = eng::PlatformEvent::PointerDown;
-    input->Feed(e);
-    e.type = eng::PlatformEvent::PointerUp;
-    input->Feed(e);
-  }
-};
+// A tap on the room above the gauge.
+void TapRoom(bench::BonusStage& s) { s.Tap(270, 380); }
 
 // The scene from its build to the end of its first frame.
 void BM_BuildUploadVirus(benchmark::State& state) {
-  Stage s;
-  for (auto _ : state) {
-    s.w.LoadScene(kScene);
-    s.w.Step(kFrame);
-    state.PauseTiming();
-    s.w.LoadScene(0);
-    s.w.Step(kFrame);
-    state.ResumeTiming();
-  }
+  bench::BonusStage s(kScene, "UploadVirus", BuildUploadVirusScene);
+  s.BuildLoop(state);
 }
 BENCHMARK(BM_BuildUploadVirus)->Unit(benchmark::kMillisecond);
 
 // Twenty seconds of typing with a tap every half second (the clock held at 20 and the code made
 // long enough never to end). Frames without a tap are the steady state.
 void BM_UploadVirusTypingFrame(benchmark::State& state) {
-  Stage s;
+  bench::BonusStage s(kScene, "UploadVirus", BuildUploadVirusScene);
   s.w.LoadScene(kScene);
   auto* hack = s.w.Find("HackingScript")->GetComponent<HackingScript>();
   std::string code;
   for (int i = 0; i < 40; ++i) code += kVirusCode;
   hack->hackString = code;
-  s.w.Step(kFrame);
+  s.w.Step(s.kFrame);
   hack->StartTyping();
   for (int i = 0; i < 180; ++i) {  // the needle up to the green, a key every frame
-    if (i % (i < 40 ? 10 : 28) == 0) s.Tap();
-    s.w.Step(kFrame);
+    if (i % (i < 40 ? 10 : 28) == 0) TapRoom(s);
+    s.w.Step(s.kFrame);
   }
   if (!hack->codingStarted || hack->arrow->anchoredPosition.x < -150)
     state.SkipWithError(("the game is not typing near the centre: " + std::to_string(hack->letterTyped) +
@@ -97,10 +50,10 @@ void BM_UploadVirusTypingFrame(benchmark::State& state) {
   const int typedBefore = hack->letterTyped;
   for (auto _ : state) {
     const bool tap = ++frames % 30 == 0;
-    if (tap) s.Tap();
+    if (tap) TapRoom(s);
     hack->countDown = HackingScript::kCountDown;
     const size_t before = bench::NewCount();
-    s.w.Step(kFrame);
+    s.w.Step(s.kFrame);
     if (tap) {
       tapAllocs += bench::NewCount() - before;
     } else {

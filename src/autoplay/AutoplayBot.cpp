@@ -324,7 +324,8 @@ void AutoplayBot::PlayBonus() {
     return;
   }
   if (!c->IsPlaying()) {
-    TapWidget("startButton");
+    // A game without a start button starts on its own first move (the race's choice).
+    if (!TapWidget("startButton") && BonusStrategy::current) BonusStrategy::current->Play(*this);
     return;
   }
   if (BonusStrategy::current) BonusStrategy::current->Play(*this);

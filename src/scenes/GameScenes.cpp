@@ -52,6 +52,8 @@ void SetupGame(eng::App& app) {
   reg(Scenes::PlaneShop, BuildPlaneShopScene);
   reg(Scenes::BoatShop, BuildBoatShopScene);
   reg(Scenes::CityView, BuildCityViewScene);
+  reg(Scenes::GraphRace, BuildGraphRaceScene);
+  reg(Scenes::RotateGraph, BuildRotateGraphScene);
   if (g_autoplayLevels > 0) {
     eng::GameObject* bot = w.Create("AutoplayBot");
     w.DontDestroyOnLoad(bot);

@@ -22,5 +22,7 @@ void BuildCarShopScene(eng::World& w);
 void BuildPlaneShopScene(eng::World& w);
 void BuildBoatShopScene(eng::World& w);
 void BuildCityViewScene(eng::World& w);
+void BuildGraphRaceScene(eng::World& w);
+void BuildRotateGraphScene(eng::World& w);
 
 }  // namespace tt

@@ -36,7 +36,8 @@ class BonusStrategy : public eng::Component {
 
   // Called by the bot while the game is being played (after the start step, before the end
   // menu): every frame while the finger is down, else once a quick tap's pause is over. The
-  // bot presses start and Continue itself.
+  // bot presses start and Continue itself; a game with no start button is asked before its
+  // start too, since its first move starts it.
   virtual void Play(BotFinger& finger) = 0;
 
   void Awake() override { current = this; }

@@ -19,7 +19,7 @@ eng::Image::Shadow Glow(Color c, float alpha, float blur, float spread) {
 
 ChartScreen ChartScreenBuilder::Build(eng::GameObject* parent, const ui::Place& place, ChartHost* host,
                                       eng::GameObject* tutorialTip, const ChartScreenStyle& st,
-                                      const std::string& name) {
+                                      const std::string& name, const ChartRules* rules) {
   ChartScreen s;
   eng::World& world = parent->world();
   world.Spawn([&] {
@@ -89,6 +89,7 @@ ChartScreen ChartScreenBuilder::Build(eng::GameObject* parent, const ui::Place& 
     s.graph->host = host;
     s.graph->TutorialTip = tutorialTip;
     s.graph->redLineTransform = s.redLine;
+    if (rules) s.graph->rules = *rules;
   });
   return s;
 }

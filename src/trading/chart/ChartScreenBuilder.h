@@ -17,6 +17,7 @@ namespace tt {
 
 class ChartHost;
 class Window_Graph;
+struct ChartRules;
 
 // Colours and room of a chart screen.
 struct ChartScreenStyle {
@@ -47,10 +48,10 @@ struct ChartScreen {
 class ChartScreenBuilder {
  public:
   // Builds the chart under parent, placed by `place`; the Window_Graph wakes with host,
-  // tutorialTip and the red line already set.
+  // tutorialTip, the red line and `rules` (null: the trade level's) already set.
   static ChartScreen Build(eng::GameObject* parent, const eng::ui::Place& place, ChartHost* host,
                            eng::GameObject* tutorialTip = nullptr, const ChartScreenStyle& style = {},
-                           const std::string& name = "Window_Graph");
+                           const std::string& name = "Window_Graph", const ChartRules* rules = nullptr);
 };
 
 }  // namespace tt

@@ -7,6 +7,7 @@
 
 #include "core/AbbrevationUtility.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -61,7 +62,7 @@ void Window_Graph::Awake() {
   }
   if (labelTemplateX) templateTextX_ = labelTemplateX->gameObject()->GetComponent<eng::Text>();
   if (labelTemplateY) templateTextY_ = labelTemplateY->gameObject()->GetComponent<eng::Text>();
-  if (templateTextY_ && host) templateTextY_->color = host->GetTextColor();
+  if (templateTextY_ && host && !rules.keepLabelColour) templateTextY_->color = host->GetTextColor();
   startYScaleAtZero = true;
   graphVisualObjectList.clear();
   gameObjectList.clear();
@@ -70,7 +71,7 @@ void Window_Graph::Awake() {
 
 void Window_Graph::Start() {
   // Again here for a host given after Awake.
-  if (templateTextY_ && host) templateTextY_->color = host->GetTextColor();
+  if (templateTextY_ && host && !rules.keepLabelColour) templateTextY_->color = host->GetTextColor();
   std::shared_ptr<IGraphVisual> visual = MakeLineVisual();
   ShowGraph(valueList, visual, maxVisibleValueAmount, getAxisLabelX, getAxisLabelY);
   ShowGraph(valueList, visual, -1, NoLabel, DollarLabel);
@@ -86,7 +87,7 @@ void Window_Graph::OnDestroy() {
 }
 
 std::shared_ptr<IGraphVisual> Window_Graph::MakeLineVisual() const {
-  const eng::Color line = host ? host->GetTextColor() : eng::Color::White();
+  const eng::Color line = hasLineColor ? lineColor : host ? host->GetTextColor() : eng::Color::White();
   return std::make_shared<LineGraphVisual>(graphContainer, dotSprite, line, line);
 }
 
@@ -106,7 +107,13 @@ void Window_Graph::ShowGraph(const std::vector<int32_t>& values, std::shared_ptr
   if (maxVisible <= 0) maxVisible = count;
   maxVisibleValueAmount = std::min(maxVisible, count);
 
+  labelPool_ = pool_;
+  if (textHolder) {  // the holder keeps a pool of its own for the labels
+    labelPool_ = textHolder->gameObject()->GetComponent<ChartObjectPool>();
+    if (!labelPool_) labelPool_ = textHolder->gameObject()->AddComponent<ChartObjectPool>();
+  }
   if (pool_) pool_->BeginBatch();
+  if (labelPool_ && labelPool_ != pool_) labelPool_->BeginBatch();
   ReleaseLabels();
   for (IGraphVisualObject* o : graphVisualObjectList) o->CleanUp();
   graphVisualObjectList.clear();
@@ -124,6 +131,7 @@ void Window_Graph::ShowGraph(const std::vector<int32_t>& values, std::shared_ptr
     const float x = 30.f + 30.f * static_cast<float>(g);
     const float value = static_cast<float>(values[static_cast<size_t>(i)]);
     if (graphVisual) {
+      if (rules.recolourEveryRedraw) graphVisual->SetLineColor(lineColor);
       const std::string tip = getAxisLabelY(value);
       graphVisualObjectList.push_back(graphVisual->CreateGraphVisualObject({x, H * value / S}, xSize, tip));
     }
@@ -146,16 +154,19 @@ void Window_Graph::ShowGraph(const std::vector<int32_t>& values, std::shared_ptr
       labels_.push_back(label);
     }
   }
+  if (labelPool_ && labelPool_ != pool_) labelPool_->EndBatch();
   if (pool_) pool_->EndBatch();
 }
 
 ChartObjectPool::Item Window_Graph::CopyLabel(eng::RectTransform* labelTemplate, ChartObjectPool::Kind kind,
                                               const char* name) {
-  ChartObjectPool::Item item = pool_ ? pool_->Take(kind) : ChartObjectPool::Item{};
+  ChartObjectPool::Item item = labelPool_ ? labelPool_->Take(kind) : ChartObjectPool::Item{};
   if (!item) {
-    eng::GameObject* g = world().Create(name, graphContainer->gameObject());
+    eng::GameObject* g = world().Create(name, labelParent()->gameObject());
     eng::RectTransform* rt = g->AddComponent<eng::RectTransform>();
     item = {g, rt, g->AddComponent<eng::Text>()};
+  } else if (item.object->parent() != labelParent()->gameObject()) {
+    item.object->SetParent(labelParent()->gameObject());  // drawn before a holder was given
   }
   const eng::Text* from = labelTemplate == labelTemplateX ? templateTextX_ : templateTextY_;
   CopyFrom(*labelTemplate, from, *item.rect, static_cast<eng::Text*>(item.graphic));
@@ -169,12 +180,12 @@ void Window_Graph::ReleaseLabels() {
   const bool known = labels_.size() == gameObjectList.size();
   for (size_t i = 0; i < gameObjectList.size(); ++i) {
     eng::GameObject* g = gameObjectList[i];
-    if (pool_) {
+    if (labelPool_) {
       ChartObjectPool::Item item =
           known && labels_[i].object == g
               ? labels_[i]
               : ChartObjectPool::Item{g, g->GetComponent<eng::RectTransform>(), g->GetComponent<eng::Text>()};
-      pool_->Release(i < firstY ? ChartObjectPool::Kind::LabelX : ChartObjectPool::Kind::LabelY, item);
+      labelPool_->Release(i < firstY ? ChartObjectPool::Kind::LabelX : ChartObjectPool::Kind::LabelY, item);
     } else {
       world().Destroy(g);
     }
@@ -220,6 +231,18 @@ std::string Window_Graph::NoLabel(int32_t) { return {}; }
 
 std::string Window_Graph::DollarLabel(float price) {
   return fmt::format("${}", static_cast<long long>(std::nearbyint(price)));
+}
+
+float Window_Graph::SegmentTime(float e, bool first, int32_t level, float graphHeight) const {
+  const float base = first ? rules.firstSegmentSpeed : rules.laterSegmentSpeed;
+  const float extra = first || rules.laterSegmentsSpeedUp ? SpeedUp(level) : 0.f;
+  return e / (extra + base + e / graphHeight);
+}
+
+int32_t Window_Graph::DrawFirstPrice(int32_t level, int32_t maxY) const {
+  if (rules.firstPriceDivisor > 0) return eng::Random::Range(10, maxY / rules.firstPriceDivisor);
+  if (level == 1) return 20;
+  return eng::Random::Range(10, level < 20 ? maxY / 8 : maxY / 4);
 }
 
 float Window_Graph::SpeedUp(int32_t level) {

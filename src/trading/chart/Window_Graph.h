@@ -32,6 +32,30 @@ namespace tt {
 
 class ChartHost;
 
+// How a chart's flow differs from the trade level's. The defaults are the trade level's chart;
+// the bonus charts change a few of them (a race of three lines, a line on a flipping screen).
+struct ChartRules {
+  // First price: 0 keeps the trade level's rule (20 on level 1 with its tip, else [10, maxY / 8)
+  // before level 20 and [10, maxY / 4) after); N draws [10, maxY / N) on every level, no tip.
+  int32_t firstPriceDivisor = 0;
+  // Drawing units a second of the first and the later segments, before the level's extra speed.
+  float firstSegmentSpeed = 60;
+  float laterSegmentSpeed = 60;
+  bool laterSegmentsSpeedUp = true;  // false: later segments leave the level's extra speed out
+  // Frames a line may run before the race starts (0: no limit). See SetRaceStarted.
+  int32_t previewFrames = 0;
+  bool setsTradingPrice = true;  // the moving point's price is the host's buy / sell price
+  // Called with the first price once the first target is drawn (a line's starting price).
+  std::function<void(int32_t price)> onFirstPrice;
+  // At the right edge: called with the point's price instead of the trade's sell-and-settle.
+  std::function<void(int32_t value)> onRightEdge;
+  bool redrawEveryFrame = false;  // a full redraw after every frame's step, not only per segment
+  // Every redraw sets the line colour to `lineColor` before each point, so a colour change
+  // shows on the whole line at once.
+  bool recolourEveryRedraw = false;
+  bool keepLabelColour = false;  // the y-label template keeps its own colour (not the host's)
+};
+
 class Window_Graph : public eng::Component {
  public:
   using AxisLabelX = std::function<std::string(int32_t index)>;
@@ -45,6 +69,16 @@ class Window_Graph : public eng::Component {
   eng::GameObject* TutorialTip = nullptr;          // shown at the first frame of level 1
   eng::RectTransform* redLineTransform = nullptr;  // the buy marker line
   eng::Image::Shape dotSprite = eng::Image::Shape::Circle;
+  ChartRules rules;
+  // The line's colour when set (else the host's text colour); may change every frame.
+  bool hasLineColor = false;
+  eng::Color lineColor = eng::Color::White();
+  // Receives the axis labels instead of the drawing area when set (with its own pool), so the
+  // labels can stay out of what the line's screen does.
+  eng::RectTransform* textHolder = nullptr;
+  // Frames left before the race; the preview stops the line at 0.
+  int32_t runTimes = 0;
+  bool raceStarted = false;
 
   // --- chart state ---
   std::vector<int32_t> valueList;     // prices, oldest first
@@ -84,6 +118,12 @@ class Window_Graph : public eng::Component {
   // Resumes a stopped flow with the same target; nothing while flowing or if never started.
   void ContinueFlow();
   bool flowStored() const { return flowStored_; }
+  // The race has begun: the preview budget no longer runs down.
+  void SetRaceStarted() { raceStarted = true; }
+  void SetLineColor(eng::Color color) {
+    lineColor = color;
+    hasLineColor = true;
+  }
 
   // Moves point `index` to `value`, `percent` (0..1) of the way along its segment; times the
   // trade out once the point passes W - 30.
@@ -107,6 +147,10 @@ class Window_Graph : public eng::Component {
   int32_t MaxY() const;
   // Extra speed of the moving point on a level: 25 on level 1, else (level / 5) * 45 * 0.02.
   static float SpeedUp(int32_t level);
+  // Seconds the moving point takes over a segment of length e (the first or a later one).
+  float SegmentTime(float e, bool first, int32_t level, float graphHeight) const;
+  // The first price of a level's line, drawn by the rules.
+  int32_t DrawFirstPrice(int32_t level, int32_t maxY) const;
   // The flow's labels: no x label, and "$" with the rounded price.
   static std::string NoLabel(int32_t index);
   static std::string DollarLabel(float price);
@@ -123,6 +167,8 @@ class Window_Graph : public eng::Component {
   double Now() const;
 
   ChartObjectPool* pool_ = nullptr;
+  ChartObjectPool* labelPool_ = nullptr;  // the textHolder's pool, or pool_
+  eng::RectTransform* labelParent() const { return textHolder ? textHolder : graphContainer; }
   bool flowStored_ = false;
   uint64_t flowGeneration_ = 0;  // a routine runs only while its generation is the current one
   eng::RoutineId flowId_ = 0;

@@ -15,9 +15,6 @@
 
 namespace tt {
 namespace {
-// Points per second beyond the level's extra speed.
-constexpr float kScreenFactor = 60;
-
 float SegmentLength(float graphHeight, int32_t target, int32_t maxY, float currentY, float xSize) {
   const float dy = graphHeight * static_cast<float>(target) / static_cast<float>(maxY) - currentY;
   return std::sqrt(dy * dy + xSize * xSize);
@@ -76,25 +73,33 @@ eng::Routine Window_Graph::UpdateMyChart(uint64_t generation) {
   int32_t target = savedTarget;
   const float graphHeight = std::max(graphContainer->size().y, 1.f);
 
+  const bool preview = rules.previewFrames > 0;
   if (valueList.empty()) {
-    if (level == 1) {
+    if (level == 1 && rules.firstPriceDivisor <= 0) {
       if (TutorialTip) TutorialTip->SetActive(true);
       StopFlow();
     }
-    const int32_t first = level == 1 ? 20 : eng::Random::Range(10, level < 20 ? maxY / 8 : maxY / 4);
+    const int32_t first = DrawFirstPrice(level, maxY);
     valueList.push_back(first);
     target = DrawTarget(first, maxY);
     currentY = graphHeight * static_cast<float>(first) / static_cast<float>(maxY);
     valueList.push_back(target);
+    if (preview) runTimes = rules.previewFrames;
+    if (rules.onFirstPrice) rules.onFirstPrice(first);
+  } else if (preview) {
+    runTimes = 1;  // resumed (the race started): the budget no longer runs down
   }
   const std::shared_ptr<IGraphVisual> lineGraphVisual = MakeLineVisual();
   ShowGraph(valueList, lineGraphVisual, -1, NoLabel, DollarLabel);
   lastChrono = Now();
   float e = SegmentLength(graphHeight, target, maxY, currentY, xSize);
-  const float speedUp = SpeedUp(level);
-  float t = e / (speedUp + kScreenFactor + e / graphHeight);
+  float t = SegmentTime(e, true, level, graphHeight);
 
-  for (;;) {
+  for (bool firstFrame = true;; firstFrame = false) {
+    if (preview && !firstFrame && runTimes <= 0) {
+      StopFlow();
+      co_return;
+    }
     chrono = Now();
     float p = static_cast<float>((chrono - lastChrono) / t);
     if (p >= 1) {
@@ -105,7 +110,7 @@ eng::Routine Window_Graph::UpdateMyChart(uint64_t generation) {
       target = DrawTarget(valueList.back(), maxY);
       e = SegmentLength(graphHeight, target, maxY, currentY, xSize);
       valueList.push_back(target);
-      t = e / (kScreenFactor + speedUp + e / graphHeight);
+      t = SegmentTime(e, false, level, graphHeight);
       ShowGraph(valueList, lineGraphVisual, -1, NoLabel, DollarLabel);
       p = 0;
     }
@@ -113,6 +118,12 @@ eng::Routine Window_Graph::UpdateMyChart(uint64_t generation) {
     const auto v = static_cast<int32_t>(static_cast<float>(last) + p * static_cast<float>(target - last));
     UpdateValue(GetLastIndex(), v, p);
     savedTarget = target;
+    if (generation != flowGeneration_) co_return;  // stopped at the right edge
+    if (rules.redrawEveryFrame) {
+      ShowGraph(valueList, lineGraphVisual, -1, NoLabel, DollarLabel);
+      UpdateValue(GetLastIndex(), valueList.back(), p);
+    }
+    if (preview && !raceStarted) --runTimes;
     co_await eng::NextFrame();
     if (generation != flowGeneration_) co_return;
   }
@@ -120,7 +131,7 @@ eng::Routine Window_Graph::UpdateMyChart(uint64_t generation) {
 
 void Window_Graph::UpdateValue(int32_t index, int32_t value, float percent) {
   if (index < 0 || index >= static_cast<int32_t>(valueList.size()) || !graphContainer) return;
-  if (host) {
+  if (host && rules.setsTradingPrice) {
     if (host->IsBought())
       host->SetSellPrice(value);
     else
@@ -131,7 +142,9 @@ void Window_Graph::UpdateValue(int32_t index, int32_t value, float percent) {
   const float x = (static_cast<float>(index) + percent) * xSize;
   if (x > area.x - 30) {
     // Out of time: a held unit is sold first; a sale that reached the target settled already.
-    if (host) {
+    if (rules.onRightEdge) {
+      rules.onRightEdge(value);
+    } else if (host) {
       if (host->IsBought()) host->Sell();
       if (!host->IsGameOver()) host->TradeComplete();
     }

@@ -398,6 +398,17 @@ TEST_F(GlesRenderer, WorldCanvasShowsItsUiUprightAndRedrawsOnlyOnChange) {
   EXPECT_GT(s.at(rx, ry).b, 250);
 }
 
+TEST_F(GlesRenderer, WorldCanvasTurnedAwayStillShowsItsPictureFromBehind) {
+  // Turned half a turn about its horizontal axis: seen from behind, upside down.
+  FrameData f = CanvasFrame(Color(1, 0, 0));
+  f.worldCanvases[0].model = glm::rotate(Mat4(1.f), glm::pi<float>(), Vec3(1, 0, 0)) * f.worldCanvases[0].model;
+  Shot s = Draw(f);
+  auto [gx, gy] = Project(f.camera, Vec3(0.5f, 0.5f, 0));
+  auto [rx, ry] = Project(f.camera, Vec3(-0.5f, -0.5f, 0));
+  EXPECT_LE(MaxDiff(s.at(gx, gy), Rgba{0, 204, 0}), 2) << "green body";
+  EXPECT_LE(MaxDiff(s.at(rx, ry), Rgba{255, 0, 0}), 2) << "the red corner, now bottom-left";
+}
+
 TEST_F(GlesRenderer, ReleaseAndRestoreRenderTheSamePixels) {
   FrameData f = CanvasFrame(Color(1, 0.5f, 0));
   f.meshes = {MeshDraw{UnitBox(), glm::translate(Mat4(1.f), Vec3(0.8f, 1.2f, -1)), Color(0.9f, 0.3f, 0.2f)}};

@@ -64,13 +64,14 @@ class ChartFixture : public ::testing::Test {
   void SetUp() override { eng::Log::SetQuiet(true); }
 
   // A chart whose drawing area is `area` design units; Start runs on the first Step.
-  Window_Graph* Build(eng::Vec2 area = {900, 540}) {
+  Window_Graph* Build(eng::Vec2 area = {900, 540}, const ChartRules* rules = nullptr) {
     ChartScreenStyle st;
     const eng::Vec2 size{area.x + st.left + st.right, area.y + st.top + st.bottom};
     canvas = eng::ui::MakeWorldCanvas(world, "ScreenCanvas", size, 1, size / 1000.f);
     tip = world.Create("TutorialTip");
     tip->SetActive(false);
-    screen = ChartScreenBuilder::Build(canvas->gameObject(), eng::ui::Place::Fill(), &host, tip, st);
+    screen = ChartScreenBuilder::Build(canvas->gameObject(), eng::ui::Place::Fill(), &host, tip, st, "Window_Graph",
+                                       rules);
     graph = screen.graph;
     world.Step(kDt);
     return graph;

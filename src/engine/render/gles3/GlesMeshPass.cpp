@@ -703,7 +703,10 @@ void GlesMeshPass::DrawCanvas(const FrameData& frame, const Item& item,
   glBindTexture(GL_TEXTURE_2D, canvasTextures[item.index]);
   glBindVertexArray(quadVao_);
   gltally::Draw(GL_TRIANGLE_STRIP, 4);
+  // A screen turned away (a flipped one) still shows its picture, as seen from behind.
+  glDisable(GL_CULL_FACE);
   glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glEnable(GL_CULL_FACE);
 }
 
 void GlesMeshPass::DrawList(const FrameData& frame, const std::vector<Item>& list, bool blended,
