@@ -19,5 +19,6 @@ void BuildCarShopScene(eng::World& w);
 void BuildPlaneShopScene(eng::World& w);
 void BuildBoatShopScene(eng::World& w);
 void BuildCityViewScene(eng::World& w);
+void BuildFakeMoneyScene(eng::World& w);
 
 }  // namespace tt
