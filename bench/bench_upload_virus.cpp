@@ -6,18 +6,12 @@
 #include <string>
 
 #include "BenchAllocs.h"
+#include "BonusBenchStage.h"
 #include "bonus/upload_virus/HackingScript.h"
 #include "bonus/upload_virus/VirusCode.h"
-#include "core/GamePrefs.h"
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
-#include "engine/prefs/PrefStore.h"
-#include "engine/render/null/NullTextProvider.h"
-#include "engine/scene3d/Physics.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/UISystem.h"
 #include "scenes/SceneBuilders.h"
 
 namespace {
@@ -25,27 +19,8 @@ using namespace tt;
 constexpr double kFrame = 1.0 / 60;
 constexpr int kScene = 7;
 
-struct Stage {
-  eng::PrefStore store;
-  eng::NullTextProvider text{"", false};
-  eng::World w;
-  eng::Input* input = nullptr;
-
-  Stage() {
-    eng::Log::SetQuiet(true);
-    store.OpenInMemory();
-    InstallPrefs(&store);
-    store.SetInt("charselected", 1);
-    input = w.AddSystem<eng::Input>();
-    auto* ui = w.AddSystem<eng::UISystem>();
-    ui->SetTextProvider(&text);
-    ui->SetViewport(540, 960);
-    w.AddSystem<eng::Physics>();
-    w.AddSystem<eng::TweenManager>();
-    w.RegisterScene(0, "Empty", [](eng::World&) {});
-    w.RegisterScene(kScene, "UploadVirus", BuildUploadVirusScene);
-  }
-  ~Stage() { InstallPrefs(nullptr); }
+struct Stage : bench::BonusBenchStage {
+  Stage() : BonusBenchStage(kScene, "UploadVirus", BuildUploadVirusScene) { store.SetInt("charselected", 1); }
   // A finger's tap on the room above the gauge, down and up within the next frame.
   void Tap() {
     eng::PlatformEvent e;

@@ -89,7 +89,9 @@ struct Palette {
   uint32_t paper, edge, frame, oval, portrait, ink;
 };
 
-MeshPtr MakeNote(const Palette& c) {
+void Stamp(MeshBuilder& mb);
+
+MeshPtr MakeNote(const Palette& c, bool stamped = false) {
   MeshBuilder mb;
   const Vec3 s = FakeMoneyNotes::kSize;
   const float hu = s.x / 2, hv = s.z / 2, top = s.y / 2;
@@ -119,7 +121,21 @@ MeshPtr MakeNote(const Palette& c) {
   mb.color = Rgba(c.ink);
   Write(p, "100", {-hu + 0.05f, hv - 0.11f}, 0.05f, 0, 0.011f);
   Write(p, "100", {hu - 0.05f - 0.125f, -hv + 0.06f}, 0.05f, 0, 0.011f);
+  if (stamped) Stamp(mb);
   return mb.Build();
+}
+
+// A stamp turned across the note: a frame with "FAKE" in it, reading upwards, in a colour that
+// glows under the lamp.
+void Stamp(MeshBuilder& mb) {
+  Print p{mb, FakeMoneyNotes::kSize.y / 2 + 0.004f};
+  mb.color = Rgba(0xFF4FD8);
+  const float deg = 62;
+  const float c = std::cos(glm::radians(deg)), s = std::sin(glm::radians(deg));
+  auto turn = [&](Vec2 q) { return Vec2(q.x * c - q.y * s, q.x * s + q.y * c); };
+  const Vec2 corners[4] = {turn({-0.27f, -0.07f}), turn({0.27f, -0.07f}), turn({0.27f, 0.07f}), turn({-0.27f, 0.07f})};
+  for (int i = 0; i < 4; ++i) p.Line(corners[i], corners[(i + 1) % 4], 0.014f);
+  Write(p, "FAKE", turn({-0.2f, -0.045f}), 0.09f, deg, 0.02f);
 }
 
 }  // namespace
@@ -134,24 +150,8 @@ MeshPtr FakeMoneyNotes::PlainNote() {
 MeshPtr FakeMoneyNotes::UvNote() {
   static const MeshPtr kMesh =
       MakeNote({.paper = 0xB49BF2, .edge = 0x9A7FE0, .frame = 0x6A45C8, .oval = 0xC7B2FF, .portrait = 0x5530A8,
-                .ink = 0x4B2A9A});
-  return kMesh;
-}
-
-MeshPtr FakeMoneyNotes::Watermark() {
-  static const MeshPtr kMesh = [] {
-    MeshBuilder mb;
-    Print p{mb, kSize.y / 2 + 0.004f};
-    mb.color = Rgba(0xFF4FD8);
-    // A stamp: a frame turned across the note with "FAKE" in it, reading upwards.
-    const float deg = 62;
-    const float c = std::cos(glm::radians(deg)), s = std::sin(glm::radians(deg));
-    auto turn = [&](Vec2 q) { return Vec2(q.x * c - q.y * s, q.x * s + q.y * c); };
-    const Vec2 corners[4] = {turn({-0.27f, -0.07f}), turn({0.27f, -0.07f}), turn({0.27f, 0.07f}), turn({-0.27f, 0.07f})};
-    for (int i = 0; i < 4; ++i) p.Line(corners[i], corners[(i + 1) % 4], 0.014f);
-    Write(p, "FAKE", turn({-0.2f, -0.045f}), 0.09f, deg, 0.02f);
-    return mb.Build();
-  }();
+                .ink = 0x4B2A9A},
+               true);
   return kMesh;
 }
 
@@ -163,9 +163,7 @@ GameObject* FakeMoneyNotes::Build(World& w, GameObject* parent) {
   GameObject* plain = w.Create("Plain", note);
   plain->AddComponent<MeshRenderer>(PlainNote());
   GameObject* marked = w.Create("Marked", note);
-  marked->AddComponent<MeshRenderer>(UvNote())->emission = 0.35f;
-  GameObject* stamp = w.Create("Stamp", marked);
-  stamp->AddComponent<MeshRenderer>(Watermark())->emission = 1;
+  marked->AddComponent<MeshRenderer>(UvNote())->emission = 0.55f;
   marked->SetActive(false);
   changer->moneys = {plain, marked};
   return note;

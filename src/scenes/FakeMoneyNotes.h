@@ -12,8 +12,8 @@ struct FakeMoneyNotes {
   static constexpr eng::Vec3 kSize{0.3f, 0.012f, 0.66f};
 
   static eng::MeshPtr PlainNote();
-  static eng::MeshPtr UvNote();    // the paper and print as a fake shows them under the lamp
-  static eng::MeshPtr Watermark(); // the glowing stamp, drawn full-bright over UvNote
+  // A fake as the lamp shows it: the paper and print gone violet, the glowing stamp on top.
+  static eng::MeshPtr UvNote();
 
   // One note as the game's template builds it: a kinematic body with a box collider, a
   // FakeMoneyChanger, and the looks "Plain" (shown) and "Marked" (hidden).

@@ -56,10 +56,10 @@ void BuildDesk(World& w, GameObject* room) {
   const MeshPtr box = Primitives::Box(), rbox = Primitives::RoundedBox({1, 1, 1}, 0.2f);
   const MeshPtr cyl = Primitives::Cylinder(20);
   Part(w, "Floor", room, box, Color::Hex(0x6E4A31), {0, -0.05f, -1.6f}, {14, 0.1f, 14});
-  Part(w, "Desk", room, box, kWood, {0, kTop - 0.06f, -1.7f}, {4.6f, 0.12f, 5.4f});
+  Part(w, "Desk", room, box, kWood, {0, kTop - 0.06f, -2.6f}, {4.6f, 0.12f, 8.f});
   for (int i = 0; i < 6; ++i)  // planks
-    Part(w, "Plank", room, box, kWoodDark, {-2.3f + 0.77f * i + 0.385f, kTop + 0.001f, -1.7f},
-         {0.012f, 0.002f, 5.4f});
+    Part(w, "Plank", room, box, kWoodDark, {-2.3f + 0.77f * i + 0.385f, kTop + 0.001f, -2.6f},
+         {0.012f, 0.002f, 8.f});
   Part(w, "Mat", room, rbox, kMat, {0, kTop + 0.005f, -1.45f}, {2.3f, 0.01f, 1.1f});
   Part(w, "MatStitch", room, rbox, kStitch, {0, kTop + 0.003f, -1.45f}, {2.38f, 0.01f, 1.18f});
 
@@ -80,7 +80,7 @@ void BuildDesk(World& w, GameObject* room) {
            {st[0] + (i % 3) * 0.006f, kTop + 0.02f + i * 0.04f, st[1]}, {0.2f, 0.02f, 0.2f});
 
   // A rubber stamp and a pen by the box.
-  GameObject* stamp = ModelKit::Group(w, "Stamp", room, {-1.2f, kTop, -0.55f});
+  GameObject* stamp = ModelKit::Group(w, "Stamp", room, {-0.95f, kTop, -0.5f}, {0, -20, 0});
   Part(w, "Pad", stamp, rbox, Color::Hex(0xE74C3C), {0.25f, 0.015f, 0.05f}, {0.34f, 0.03f, 0.24f});
   Part(w, "Foot", stamp, box, Color::Hex(0x5E3B26), {-0.1f, 0.04f, 0}, {0.18f, 0.06f, 0.14f});
   Part(w, "Handle", stamp, cyl, Color::Hex(0x8E2C22), {-0.1f, 0.14f, 0}, {0.06f, 0.16f, 0.06f});
@@ -88,6 +88,22 @@ void BuildDesk(World& w, GameObject* room) {
   Part(w, "Pen", room, cyl, Color::Hex(0x3D8BFD), {1.15f, kTop + 0.02f, -0.6f}, {0.035f, 0.5f, 0.035f}, {90, 35, 0});
   Part(w, "PenTip", room, Primitives::Cone(12), theme::kGold, {1.0f, kTop + 0.02f, -0.8f}, {0.035f, 0.06f, 0.035f},
        {90, 35, 0});
+}
+
+// A banded bundle of notes and a magnifying glass, on the far side of the desk.
+void BuildTools(World& w, GameObject* room) {
+  const MeshPtr box = Primitives::Box();
+  GameObject* bundle = ModelKit::Group(w, "Bundle", room, {0.75f, kTop, -3.95f}, {0, 8, 0});
+  for (int i = 0; i < 6; ++i)
+    Part(w, "Bill", bundle, box, i % 2 ? Color::Hex(0xC7E3B2) : Color::Hex(0xB6D6A0),
+         {0.004f * (i % 3), 0.012f + 0.022f * i, 0}, {0.62f, 0.02f, 0.3f});
+  Part(w, "Band", bundle, box, Color::Hex(0xE8C36A), {0, 0.075f, 0}, {0.1f, 0.15f, 0.31f});
+  GameObject* glass = ModelKit::Group(w, "Magnifier", room, {-0.55f, kTop + 0.03f, -3.9f}, {0, -30, 0});
+  Part(w, "Rim", glass, Primitives::Torus(0.12f, 24, 8), Color::Hex(0x2B2E38), {0, 0, 0}, {0.42f, 0.42f, 0.42f});
+  Glow(w, "Lens", glass, Primitives::Cylinder(24), Color::Hex(0xCDEBFF), {0, 0, 0}, {0.36f, 0.01f, 0.36f}, {0, 0, 0},
+       BlendMode::Opaque, 0.35f);
+  Part(w, "Handle", glass, Primitives::Cylinder(10), Color::Hex(0x8E2C22), {0.36f, 0, 0}, {0.06f, 0.3f, 0.06f},
+       {0, 0, 90});
 }
 
 // The open box the real notes fly into, with a "$" on its front.
@@ -130,18 +146,22 @@ Rigidbody* BuildLamp(World& w, GameObject* room) {
   GameObject* head = ModelKit::Group(w, "Head", lamp, {0, 0, 0}, {-lean, 0, 0});
   Part(w, "Housing", head, rbox, Color::Hex(0x4B3A78), {0, 0.03f, 0}, {0.46f, 0.12f, 0.2f});
   Part(w, "Trim", head, box, Color::Hex(0x2A2140), {0, -0.035f, 0}, {0.48f, 0.02f, 0.22f});
+  // On top, a window onto the glowing tube and the grip.
+  Glow(w, "Window", head, rbox, kUv, {0, 0.09f, 0.02f}, {0.36f, 0.02f, 0.08f}, {0, 0, 0}, BlendMode::Opaque);
+  Part(w, "Grip", head, rbox, Color::Hex(0x2A2140), {0, 0.11f, -0.07f}, {0.3f, 0.04f, 0.04f});
   Glow(w, "Tube", head, Primitives::Capsule(2.f, 12, 2), kUvGlow, {0, -0.06f, 0}, {0.06f, 0.2f, 0.06f}, {0, 0, 90},
        BlendMode::Opaque);
   // The cone: apex at the tube, base on the mat; drawn additively so it glows on what it crosses.
   const float len = glm::length(foot);
-  Glow(w, "Cone", head, Primitives::Cone(24), Color(0.45f, 0.22f, 0.85f, 1), {0, -0.06f - len / 2, 0},
-       {0.42f, len, 0.45f}, {0, 0, 0}, BlendMode::Additive, 1);
-  Glow(w, "Spot", lamp, Primitives::Cylinder(28), Color(0.42f, 0.2f, 0.78f, 1), foot + Vec3(0, 0.012f, 0),
-       {0.42f, 0.004f, 0.52f}, {0, 0, 0}, BlendMode::Additive, 1);
-  // The revealing volume: the spot's middle, down to the notes.
+  Glow(w, "Cone", head, Primitives::Cone(24), Color(0.16f, 0.07f, 0.32f, 1), {0, -0.06f - len / 2, 0},
+       {0.46f, len, 0.48f}, {0, 0, 0}, BlendMode::Additive, 1);
+  Glow(w, "Spot", lamp, Primitives::Cylinder(28), Color(0.2f, 0.08f, 0.4f, 1), foot + Vec3(0, 0.012f, 0),
+       {0.46f, 0.004f, 0.56f}, {0, 0, 0}, BlendMode::Additive, 1);
+  // The revealing volume: the middle of the spot, down to the notes, so a mark shows once the
+  // spot covers about half of its note.
   GameObject* beam = w.Create("BlackLightBeam", lamp);
   beam->transform.localPosition = foot + Vec3(0, 0.05f, 0);
-  beam->AddComponent<BoxCollider>(Vec3(0), Vec3(0.3f, 0.2f, 0.75f))->isTrigger = true;
+  beam->AddComponent<BoxCollider>(Vec3(0), Vec3(0.1f, 0.2f, 0.75f))->isTrigger = true;
   beam->AddComponent<BlackLight>();
   return body;
 }
@@ -172,12 +192,12 @@ ParticleSystem* BuildShreds(World& w) {
   return ps;
 }
 
-// The score out of five under the end card.
+// The score out of five, above the end card.
 Text* BuildScorePill(GameObject* endMenu) {
-  Image* pill = ui::MakePanel(endMenu, "ScorePill", Place::Center({560, 140}, {0, -570}), theme::kPillDark, 70);
+  Image* pill = ui::MakePanel(endMenu, "ScorePill", Place::Center({560, 140}, {0, 600}), theme::kPillDark, 70);
   pill->shadow = theme::kSoftShadow;
   pill->raycastTarget = false;
-  ui::MakeText(pill->gameObject(), "ScoreLabel", Place::Fill(40, 250, 0, 0), Phrase("RealBillsSaved", "Real bills"),
+  ui::MakeText(pill->gameObject(), "ScoreLabel", Place::Fill(40, 250, 0, 0), Phrase("BillScore", "Score"),
                {.size = 46, .color = Color::White(), .bold = true, .bestFit = true, .minSize = 28});
   Text* t = ui::MakeText(pill->gameObject(), "scoreText", Place::At(ui::kRight, {-40, 0}, {200, 110}), "",
                          {.size = 84, .color = theme::kGold, .bold = true});
@@ -207,6 +227,7 @@ void BuildFakeMoneyScene(World& w) {
 
   GameObject* room = w.Create("Room");
   BuildDesk(w, room);
+  BuildTools(w, room);
   GameObject* box = BuildBox(w, room);
   Rigidbody* lamp = BuildLamp(w, room);
 
@@ -224,6 +245,9 @@ void BuildFakeMoneyScene(World& w) {
   game->noteTemplate = Prefab("Note", [made](World& wr, GameObject* parent) mutable {
     GameObject* note = FakeMoneyNotes::Build(wr, parent);
     note->name = "Note" + std::to_string(made++);
+    // Unique names for the looks, so scripts can wait for a note's mark.
+    for (const char* look : {"Plain", "Marked"})
+      if (GameObject* g = note->FindChild(look)) g->name = note->name + look;
     return note;
   });
 

@@ -44,7 +44,12 @@ void FakeMoneyManager::CreateMoney() {
   }
   fakeCount = eng::Random::Range(kFakeMin, kFakeEnd);
   MyExtensions::Shuffle(moneyList);
-  for (size_t i = 0; i < moneyList.size(); ++i) moneyList[i]->IsFake = static_cast<int>(i) < fakeCount;
+  std::string fakes;
+  for (size_t i = 0; i < moneyList.size(); ++i) {
+    moneyList[i]->IsFake = static_cast<int>(i) < fakeCount;
+    if (moneyList[i]->IsFake) fakes += " " + moneyList[i]->gameObject()->name;
+  }
+  eng::Log::Debug("fake notes:{}", fakes);
 }
 
 void FakeMoneyManager::CamZoomIn() {
