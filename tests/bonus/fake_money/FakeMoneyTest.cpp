@@ -274,12 +274,16 @@ TEST_F(FakeMoney, RealNotesFlyIntoTheBoxAfterTheWin) {
   Row(2)->Press();  // a real note shredded: it stays where it was
   const eng::Vec3 shreddedAt = Row(2)->transform().position();
   Row(4)->Press();
-  const auto reals = Reals();  // in the order they are collected
+  auto reals = Reals();  // the whole ones, in the order they are collected
+  std::erase_if(reals, [](const FakeMoneyChanger* n) { return n->exploded; });
+  ASSERT_EQ(reals.size(), 2u);
   const eng::Vec3 lastAt = reals.back()->transform().position();
   for (int i = 0; i < 200 && !ui->IsDecided(); ++i) Frames(1);
   // The win at the start of the collection: the last real note has not left the row yet.
   EXPECT_LT(glm::distance(reals.back()->transform().position(), lastAt), kEps);
-  Seconds(0.2);
+  // Every note of the list takes its 0.25 s turn, shredded ones too.
+  const auto first = std::find(game->moneyList.begin(), game->moneyList.end(), reals.front());
+  Seconds(0.25 * static_cast<double>(first - game->moneyList.begin()) + 0.2);
   EXPECT_GT(reals.front()->transform().position().y, lastAt.y + 0.2f) << "the first real note rises";
   EXPECT_LT(glm::distance(reals.back()->transform().position(), lastAt), kEps) << "the last one waits its turn";
   Seconds(2.5);
