@@ -56,10 +56,10 @@ void BuildDesk(World& w, GameObject* room) {
   const MeshPtr box = Primitives::Box(), rbox = Primitives::RoundedBox({1, 1, 1}, 0.2f);
   const MeshPtr cyl = Primitives::Cylinder(20);
   Part(w, "Floor", room, box, Color::Hex(0x6E4A31), {0, -0.05f, -1.6f}, {14, 0.1f, 14});
-  Part(w, "Desk", room, box, kWood, {0, kTop - 0.06f, -2.6f}, {4.6f, 0.12f, 8.f});
-  for (int i = 0; i < 6; ++i)  // planks
-    Part(w, "Plank", room, box, kWoodDark, {-2.3f + 0.77f * i + 0.385f, kTop + 0.001f, -2.6f},
-         {0.012f, 0.002f, 8.f});
+  Part(w, "Desk", room, box, kWood, {0, kTop - 0.06f, -2.2f}, {7.f, 0.12f, 9.6f});
+  for (int i = 0; i < 9; ++i)  // planks
+    Part(w, "Plank", room, box, kWoodDark, {-3.5f + 0.77f * i + 0.42f, kTop + 0.001f, -2.2f},
+         {0.012f, 0.002f, 9.6f});
   Part(w, "Mat", room, rbox, kMat, {0, kTop + 0.005f, -1.45f}, {2.3f, 0.01f, 1.1f});
   Part(w, "MatStitch", room, rbox, kStitch, {0, kTop + 0.003f, -1.45f}, {2.38f, 0.01f, 1.18f});
 
