@@ -126,7 +126,8 @@ GameObject* BuildBox(World& w, GameObject* room) {
 // The lamp on a rail across the desk: its body sweeps along the rail; under it a violet tube,
 // the glowing cone down to the notes with its spot on the mat, and the trigger that reveals.
 Rigidbody* BuildLamp(World& w, GameObject* room) {
-  const MeshPtr box = Primitives::Box(), rbox = Primitives::RoundedBox({1, 1, 1}, 0.25f);
+  // The moving parts are drawn again every frame: few triangles.
+  const MeshPtr box = Primitives::Box(), rbox = Primitives::RoundedBox({1, 1, 1}, 0.25f, 1);
   const float railY = kLampStart.y + 0.2f;
   Part(w, "Rail", room, Primitives::Cylinder(12), kSteel, {0, railY, kLampStart.z}, {0.06f, 3.6f, 0.06f}, {0, 0, 90});
   for (float x : {-1.8f, 1.8f}) {
@@ -147,15 +148,15 @@ Rigidbody* BuildLamp(World& w, GameObject* room) {
   Part(w, "Housing", head, rbox, Color::Hex(0x4B3A78), {0, 0.03f, 0}, {0.46f, 0.12f, 0.2f});
   Part(w, "Trim", head, box, Color::Hex(0x2A2140), {0, -0.035f, 0}, {0.48f, 0.02f, 0.22f});
   // On top, a window onto the glowing tube and the grip.
-  Glow(w, "Window", head, rbox, kUv, {0, 0.09f, 0.02f}, {0.36f, 0.02f, 0.08f}, {0, 0, 0}, BlendMode::Opaque);
-  Part(w, "Grip", head, rbox, Color::Hex(0x2A2140), {0, 0.11f, -0.07f}, {0.3f, 0.04f, 0.04f});
-  Glow(w, "Tube", head, Primitives::Capsule(2.f, 12, 2), kUvGlow, {0, -0.06f, 0}, {0.06f, 0.2f, 0.06f}, {0, 0, 90},
+  Glow(w, "Window", head, box, kUv, {0, 0.09f, 0.02f}, {0.36f, 0.02f, 0.08f}, {0, 0, 0}, BlendMode::Opaque);
+  Part(w, "Grip", head, box, Color::Hex(0x2A2140), {0, 0.11f, -0.07f}, {0.3f, 0.04f, 0.04f});
+  Glow(w, "Tube", head, Primitives::Capsule(2.f, 8, 1), kUvGlow, {0, -0.06f, 0}, {0.06f, 0.2f, 0.06f}, {0, 0, 90},
        BlendMode::Opaque);
   // The cone: apex at the tube, base on the mat; drawn additively so it glows on what it crosses.
   const float len = glm::length(foot);
-  Glow(w, "Cone", head, Primitives::Cone(24), Color(0.16f, 0.07f, 0.32f, 1), {0, -0.06f - len / 2, 0},
+  Glow(w, "Cone", head, Primitives::Cone(16), Color(0.16f, 0.07f, 0.32f, 1), {0, -0.06f - len / 2, 0},
        {0.46f, len, 0.48f}, {0, 0, 0}, BlendMode::Additive, 1);
-  Glow(w, "Spot", lamp, Primitives::Cylinder(28), Color(0.2f, 0.08f, 0.4f, 1), foot + Vec3(0, 0.012f, 0),
+  Glow(w, "Spot", lamp, Primitives::Cylinder(20), Color(0.2f, 0.08f, 0.4f, 1), foot + Vec3(0, 0.012f, 0),
        {0.46f, 0.004f, 0.56f}, {0, 0, 0}, BlendMode::Additive, 1);
   // The revealing volume: the middle of the spot, down to the notes, so a mark shows once the
   // spot covers about half of its note.
