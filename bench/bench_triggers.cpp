@@ -51,10 +51,14 @@ struct Field {
     }
     for (int i = 0; i < 50; ++i) {
       GameObject* g = w.Create("Body");
-      g->transform.localPosition = {-10.f + 0.4f * i, std::sin(1.7f * float(i)) * 1.5f, std::cos(float(i)) * 3.f};
-      if (i % 3 == 0) g->AddComponent<SphereCollider>(Vec3(0), 0.3f);
-      else if (i % 3 == 1) g->AddComponent<BoxCollider>(Vec3(0), Vec3(0.4f, 0.2f, 0.8f));
-      else g->AddComponent<CapsuleCollider>(Vec3(0), 0.2f, 1.f, CapsuleCollider::Axis::Z);
+      g->transform.localPosition = {-10.f + 0.4f * i, std::sin(1.7f * float(i)) * 1.5f,
+                                    std::cos(float(i)) * 3.f};
+      if (i % 3 == 0)
+        g->AddComponent<SphereCollider>(Vec3(0), 0.3f);
+      else if (i % 3 == 1)
+        g->AddComponent<BoxCollider>(Vec3(0), Vec3(0.4f, 0.2f, 0.8f));
+      else
+        g->AddComponent<CapsuleCollider>(Vec3(0), 0.2f, 1.f, CapsuleCollider::Axis::Z);
       auto* rb = g->AddComponent<Rigidbody>();
       rb->velocity = {(i % 2 ? 1.f : -1.f) * (1.f + 0.05f * i), 0, 0};
       rb->angularVelocity = {0, 30.f, 0};

@@ -52,16 +52,24 @@ Strokes Glyph(char c) {
   static const Strokes kF = {{{0, 0}, {0, 1}}, {{0, 1}, {0.6f, 1}}, {{0, 0.52f}, {0.45f, 0.52f}}};
   static const Strokes kA = {{{0, 0}, {0.3f, 1}}, {{0.3f, 1}, {0.6f, 0}}, {{0.12f, 0.38f}, {0.48f, 0.38f}}};
   static const Strokes kK = {{{0, 0}, {0, 1}}, {{0.6f, 1}, {0, 0.42f}}, {{0.2f, 0.6f}, {0.6f, 0}}};
-  static const Strokes kE = {{{0, 0}, {0, 1}}, {{0, 1}, {0.6f, 1}}, {{0, 0.5f}, {0.45f, 0.5f}}, {{0, 0}, {0.6f, 0}}};
+  static const Strokes kE = {
+      {{0, 0}, {0, 1}}, {{0, 1}, {0.6f, 1}}, {{0, 0.5f}, {0.45f, 0.5f}}, {{0, 0}, {0.6f, 0}}};
   static const Strokes k1 = {{{0.3f, 0}, {0.3f, 1}}, {{0.08f, 0.78f}, {0.3f, 1}}};
-  static const Strokes k0 = {{{0, 0}, {0.6f, 0}}, {{0.6f, 0}, {0.6f, 1}}, {{0.6f, 1}, {0, 1}}, {{0, 1}, {0, 0}}};
+  static const Strokes k0 = {
+      {{0, 0}, {0.6f, 0}}, {{0.6f, 0}, {0.6f, 1}}, {{0.6f, 1}, {0, 1}}, {{0, 1}, {0, 0}}};
   switch (c) {
-    case 'F': return kF;
-    case 'A': return kA;
-    case 'K': return kK;
-    case 'E': return kE;
-    case '1': return k1;
-    default: return k0;
+    case 'F':
+      return kF;
+    case 'A':
+      return kA;
+    case 'K':
+      return kK;
+    case 'E':
+      return kE;
+    case '1':
+      return k1;
+    default:
+      return k0;
   }
 }
 
@@ -133,7 +141,8 @@ void Stamp(MeshBuilder& mb) {
   const float deg = 62;
   const float c = std::cos(glm::radians(deg)), s = std::sin(glm::radians(deg));
   auto turn = [&](Vec2 q) { return Vec2(q.x * c - q.y * s, q.x * s + q.y * c); };
-  const Vec2 corners[4] = {turn({-0.27f, -0.07f}), turn({0.27f, -0.07f}), turn({0.27f, 0.07f}), turn({-0.27f, 0.07f})};
+  const Vec2 corners[4] = {turn({-0.27f, -0.07f}), turn({0.27f, -0.07f}), turn({0.27f, 0.07f}),
+                           turn({-0.27f, 0.07f})};
   for (int i = 0; i < 4; ++i) p.Line(corners[i], corners[(i + 1) % 4], 0.014f);
   Write(p, "FAKE", turn({-0.2f, -0.045f}), 0.09f, deg, 0.02f);
 }
@@ -141,17 +150,23 @@ void Stamp(MeshBuilder& mb) {
 }  // namespace
 
 MeshPtr FakeMoneyNotes::PlainNote() {
-  static const MeshPtr kMesh =
-      MakeNote({.paper = 0xD5ECC2, .edge = 0xB6D6A0, .frame = 0x4F9A5B, .oval = 0x9CCB8B, .portrait = 0x3E7D4A,
-                .ink = 0x2F6B3E});
+  static const MeshPtr kMesh = MakeNote({.paper = 0xD5ECC2,
+                                         .edge = 0xB6D6A0,
+                                         .frame = 0x4F9A5B,
+                                         .oval = 0x9CCB8B,
+                                         .portrait = 0x3E7D4A,
+                                         .ink = 0x2F6B3E});
   return kMesh;
 }
 
 MeshPtr FakeMoneyNotes::UvNote() {
-  static const MeshPtr kMesh =
-      MakeNote({.paper = 0xB49BF2, .edge = 0x9A7FE0, .frame = 0x6A45C8, .oval = 0xC7B2FF, .portrait = 0x5530A8,
-                .ink = 0x4B2A9A},
-               true);
+  static const MeshPtr kMesh = MakeNote({.paper = 0xB49BF2,
+                                         .edge = 0x9A7FE0,
+                                         .frame = 0x6A45C8,
+                                         .oval = 0xC7B2FF,
+                                         .portrait = 0x5530A8,
+                                         .ink = 0x4B2A9A},
+                                        true);
   return kMesh;
 }
 

@@ -1,6 +1,8 @@
 // Scene 21: fake money. A banker's desk seen from above: five notes on a green counting mat, an
 // ultraviolet lamp on a rail sweeping over them with its violet cone, the box the real notes fly
 // into, and a few things of the trade around them; the bonus screens without a start panel.
+#include <string>
+
 #include "bonus/fake_money/BlackLight.h"
 #include "bonus/fake_money/FakeMoneyManager.h"
 #include "bonus/fake_money/FakeMoneyStrategy.h"
@@ -25,7 +27,7 @@ namespace {
 using namespace eng;
 using ui::Place;
 
-constexpr float kTop = 0.9f;                   // the desk's top
+constexpr float kTop = 0.9f;  // the desk's top
 constexpr Vec3 kRowStart{0.74f, kTop + 0.02f, -1.45f};
 constexpr Vec3 kLampStart{1.214f, 2.366f, -2.257f};  // the sweep's other end is the game's
 constexpr Vec3 kBox{0, kTop, -0.42f};
@@ -84,10 +86,12 @@ void BuildDesk(World& w, GameObject* room) {
   Part(w, "Pad", stamp, rbox, Color::Hex(0xE74C3C), {0.25f, 0.015f, 0.05f}, {0.34f, 0.03f, 0.24f});
   Part(w, "Foot", stamp, box, Color::Hex(0x5E3B26), {-0.1f, 0.04f, 0}, {0.18f, 0.06f, 0.14f});
   Part(w, "Handle", stamp, cyl, Color::Hex(0x8E2C22), {-0.1f, 0.14f, 0}, {0.06f, 0.16f, 0.06f});
-  Part(w, "Knob", stamp, Primitives::Sphere(12, 8), Color::Hex(0xC0392B), {-0.1f, 0.24f, 0}, {0.12f, 0.1f, 0.12f});
-  Part(w, "Pen", room, cyl, Color::Hex(0x3D8BFD), {1.15f, kTop + 0.02f, -0.6f}, {0.035f, 0.5f, 0.035f}, {90, 35, 0});
-  Part(w, "PenTip", room, Primitives::Cone(12), theme::kGold, {1.0f, kTop + 0.02f, -0.8f}, {0.035f, 0.06f, 0.035f},
+  Part(w, "Knob", stamp, Primitives::Sphere(12, 8), Color::Hex(0xC0392B), {-0.1f, 0.24f, 0},
+       {0.12f, 0.1f, 0.12f});
+  Part(w, "Pen", room, cyl, Color::Hex(0x3D8BFD), {1.15f, kTop + 0.02f, -0.6f}, {0.035f, 0.5f, 0.035f},
        {90, 35, 0});
+  Part(w, "PenTip", room, Primitives::Cone(12), theme::kGold, {1.0f, kTop + 0.02f, -0.8f},
+       {0.035f, 0.06f, 0.035f}, {90, 35, 0});
 }
 
 // A banded bundle of notes and a magnifying glass, on the far side of the desk.
@@ -99,11 +103,12 @@ void BuildTools(World& w, GameObject* room) {
          {0.004f * (i % 3), 0.012f + 0.022f * i, 0}, {0.62f, 0.02f, 0.3f});
   Part(w, "Band", bundle, box, Color::Hex(0xE8C36A), {0, 0.075f, 0}, {0.1f, 0.15f, 0.31f});
   GameObject* glass = ModelKit::Group(w, "Magnifier", room, {-0.55f, kTop + 0.03f, -3.9f}, {0, -30, 0});
-  Part(w, "Rim", glass, Primitives::Torus(0.12f, 24, 8), Color::Hex(0x2B2E38), {0, 0, 0}, {0.42f, 0.42f, 0.42f});
-  Glow(w, "Lens", glass, Primitives::Cylinder(24), Color::Hex(0xCDEBFF), {0, 0, 0}, {0.36f, 0.01f, 0.36f}, {0, 0, 0},
-       BlendMode::Opaque, 0.35f);
-  Part(w, "Handle", glass, Primitives::Cylinder(10), Color::Hex(0x8E2C22), {0.36f, 0, 0}, {0.06f, 0.3f, 0.06f},
-       {0, 0, 90});
+  Part(w, "Rim", glass, Primitives::Torus(0.12f, 24, 8), Color::Hex(0x2B2E38), {0, 0, 0},
+       {0.42f, 0.42f, 0.42f});
+  Glow(w, "Lens", glass, Primitives::Cylinder(24), Color::Hex(0xCDEBFF), {0, 0, 0}, {0.36f, 0.01f, 0.36f},
+       {0, 0, 0}, BlendMode::Opaque, 0.35f);
+  Part(w, "Handle", glass, Primitives::Cylinder(10), Color::Hex(0x8E2C22), {0.36f, 0, 0},
+       {0.06f, 0.3f, 0.06f}, {0, 0, 90});
 }
 
 // The open box the real notes fly into, with a "$" on its front.
@@ -129,11 +134,13 @@ Rigidbody* BuildLamp(World& w, GameObject* room) {
   // The moving parts are drawn again every frame: few triangles.
   const MeshPtr box = Primitives::Box(), rbox = Primitives::RoundedBox({1, 1, 1}, 0.25f, 1);
   const float railY = kLampStart.y + 0.2f;
-  Part(w, "Rail", room, Primitives::Cylinder(12), kSteel, {0, railY, kLampStart.z}, {0.06f, 3.6f, 0.06f}, {0, 0, 90});
+  Part(w, "Rail", room, Primitives::Cylinder(12), kSteel, {0, railY, kLampStart.z}, {0.06f, 3.6f, 0.06f},
+       {0, 0, 90});
   for (float x : {-1.8f, 1.8f}) {
     Part(w, "Post", room, Primitives::Cylinder(12), kSteel, {x, (kTop + railY) / 2, kLampStart.z},
          {0.07f, railY - kTop, 0.07f});
-    Part(w, "PostFoot", room, Primitives::Cylinder(16), kMetal, {x, kTop + 0.02f, kLampStart.z}, {0.22f, 0.04f, 0.22f});
+    Part(w, "PostFoot", room, Primitives::Cylinder(16), kMetal, {x, kTop + 0.02f, kLampStart.z},
+         {0.22f, 0.04f, 0.22f});
   }
 
   GameObject* lamp = w.Create("BlackLight");
@@ -150,8 +157,8 @@ Rigidbody* BuildLamp(World& w, GameObject* room) {
   // On top, a window onto the glowing tube and the grip.
   Glow(w, "Window", head, box, kUv, {0, 0.09f, 0.02f}, {0.36f, 0.02f, 0.08f}, {0, 0, 0}, BlendMode::Opaque);
   Part(w, "Grip", head, box, Color::Hex(0x2A2140), {0, 0.11f, -0.07f}, {0.3f, 0.04f, 0.04f});
-  Glow(w, "Tube", head, Primitives::Capsule(2.f, 8, 1), kUvGlow, {0, -0.06f, 0}, {0.06f, 0.2f, 0.06f}, {0, 0, 90},
-       BlendMode::Opaque);
+  Glow(w, "Tube", head, Primitives::Capsule(2.f, 8, 1), kUvGlow, {0, -0.06f, 0}, {0.06f, 0.2f, 0.06f},
+       {0, 0, 90}, BlendMode::Opaque);
   // The cone: apex at the tube, base on the mat; drawn additively so it glows on what it crosses.
   const float len = glm::length(foot);
   Glow(w, "Cone", head, Primitives::Cone(16), Color(0.16f, 0.07f, 0.32f, 1), {0, -0.06f - len / 2, 0},
@@ -195,7 +202,8 @@ ParticleSystem* BuildShreds(World& w) {
 
 // The score out of five, above the end card.
 Text* BuildScorePill(GameObject* endMenu) {
-  Image* pill = ui::MakePanel(endMenu, "ScorePill", Place::Center({560, 140}, {0, 600}), theme::kPillDark, 70);
+  Image* pill =
+      ui::MakePanel(endMenu, "ScorePill", Place::Center({560, 140}, {0, 600}), theme::kPillDark, 70);
   pill->shadow = theme::kSoftShadow;
   pill->raycastTarget = false;
   ui::MakeText(pill->gameObject(), "ScoreLabel", Place::Fill(40, 250, 0, 0), Phrase("BillScore", "Score"),
@@ -241,7 +249,6 @@ void BuildFakeMoneyScene(World& w) {
   game->directLight = light;
   game->slots = {kRowStart};
   game->moneyExplosion = BuildShreds(w);
-  game->directLight->intensity = FakeMoneyManager::kRoomLight;
   int made = 0;
   game->noteTemplate = Prefab("Note", [made](World& wr, GameObject* parent) mutable {
     GameObject* note = FakeMoneyNotes::Build(wr, parent);

@@ -58,9 +58,11 @@ void FakeMoneyManager::CamZoomIn() {
     return;
   }
   eng::ObjectRef self(gameObject());
-  eng::Tweens::Move(cam->transform, kCamTarget, kZoomTime).SetEase(eng::Ease::InOutSine).OnComplete([this, self] {
-    if (self.alive()) StartProcess();
-  });
+  eng::Tweens::Move(cam->transform, kCamTarget, kZoomTime)
+      .SetEase(eng::Ease::InOutSine)
+      .OnComplete([this, self] {
+        if (self.alive()) StartProcess();
+      });
 }
 
 void FakeMoneyManager::StartProcess() {

@@ -105,8 +105,10 @@ float SegmentBoxDistance2(const Vec3& a, const Vec3& b, const WorldShape& box) {
     const float m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
     const float f1 = PointBoxDistance2(a + ab * m1, box), f2 = PointBoxDistance2(a + ab * m2, box);
     if (f1 == 0.f || f2 == 0.f) return 0.f;
-    if (f1 < f2) hi = m2;
-    else lo = m1;
+    if (f1 < f2)
+      hi = m2;
+    else
+      lo = m1;
   }
   return std::min({PointBoxDistance2(a + ab * ((lo + hi) / 2), box), PointBoxDistance2(a, box),
                    PointBoxDistance2(b, box)});
@@ -172,8 +174,10 @@ bool Overlap(const WorldShape& s, const WorldShape& t) {
   if (s.kind == Kind::Box && PointBoxDistance2(t.center, s) > t.bound * t.bound) return false;
   if (t.kind == Kind::Box && PointBoxDistance2(s.center, t) > s.bound * s.bound) return false;
   if (s.kind == Kind::Box && t.kind == Kind::Box) return BoxBox(s, t);
-  if (s.kind == Kind::Box) return t.kind == Kind::Capsule ? CapsuleBox(t, s) : Within(PointBoxDistance2(t.center, s), t.radius);
-  if (t.kind == Kind::Box) return s.kind == Kind::Capsule ? CapsuleBox(s, t) : Within(PointBoxDistance2(s.center, t), s.radius);
+  if (s.kind == Kind::Box)
+    return t.kind == Kind::Capsule ? CapsuleBox(t, s) : Within(PointBoxDistance2(t.center, s), t.radius);
+  if (t.kind == Kind::Box)
+    return s.kind == Kind::Capsule ? CapsuleBox(s, t) : Within(PointBoxDistance2(s.center, t), s.radius);
   // Balls are capsules of no length.
   return Within(SegmentSegmentDistance2(s.a, s.b, t.a, t.b), s.radius + t.radius);
 }

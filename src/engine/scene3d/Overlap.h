@@ -10,12 +10,12 @@ namespace eng {
 struct WorldShape {
   enum class Kind : uint8_t { Box, Sphere, Capsule };
   Kind kind = Kind::Sphere;
-  Vec3 center{0.f};                           // every kind: the middle of the shape
-  Vec3 axis[3] = {kRight, kUp, kForward};     // box: unit axes
-  Vec3 half{0.f};                             // box: half edge lengths along the axes
-  Vec3 a{0.f}, b{0.f};                        // capsule: segment ends (ball: both at center)
-  float radius = 0;                           // ball and capsule
-  float bound = 0;                            // a ball round the whole shape, for quick rejection
+  Vec3 center{0.f};                        // every kind: the middle of the shape
+  Vec3 axis[3] = {kRight, kUp, kForward};  // box: unit axes
+  Vec3 half{0.f};                          // box: half edge lengths along the axes
+  Vec3 a{0.f}, b{0.f};                     // capsule: segment ends (ball: both at center)
+  float radius = 0;                        // ball and capsule
+  float bound = 0;                         // a ball round the whole shape, for quick rejection
 
   static WorldShape Box(const Mat4& world, const Vec3& localCenter, const Vec3& localSize);
   static WorldShape Ball(const Vec3& center, float radius);

@@ -30,8 +30,10 @@ void Tell(Collider* self, Collider* other, bool enter) {
   for (size_t i = 0; i < comps.size(); ++i) {
     Component* c = comps[i].get();
     if (!c->enabled()) continue;
-    if (enter) c->OnTriggerEnter(other);
-    else c->OnTriggerExit(other);
+    if (enter)
+      c->OnTriggerEnter(other);
+    else
+      c->OnTriggerExit(other);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Raycasts against the enabled colliders of one world, the fixed-step motion of its
-// rigidbodies, and its trigger volumes. Reach it with Physics::Get(world); it is added to the world on first use. Call
-// it once at start-up, so it never joins the world's systems in the middle of a frame.
+// rigidbodies, and its trigger volumes. Reach it with Physics::Get(world); it is added to the world on first
+// use. Call it once at start-up, so it never joins the world's systems in the middle of a frame.
 #include <cmath>
 #include <cstdint>
 #include <vector>

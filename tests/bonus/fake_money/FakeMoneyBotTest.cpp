@@ -15,8 +15,8 @@ TEST(FakeMoneyBot, ShredsOnlyTheMarkedNotesAndWins) {
     const std::string dir = FreshDir("autoplay-fake-" + std::to_string(seed));
     const RunResult r = RunGame("--headless --data-dir " + dir +
                                 " --pref-int firstrun=1 --pref-int level=45 --pref-int weekday=4"
-                                " --pref-str longmoney=1000000 --seed " + std::to_string(seed) +
-                                " --autoplay 1 --seconds 300");
+                                " --pref-str longmoney=1000000 --seed " +
+                                std::to_string(seed) + " --autoplay 1 --seconds 300");
     EXPECT_EQ(r.exitCode, 0) << r.output;
     EXPECT_TRUE(std::regex_search(
         r.output, std::regex("AUTOPLAY level=45 result=won bonus=FakeMoney "

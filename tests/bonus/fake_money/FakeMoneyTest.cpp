@@ -147,14 +147,13 @@ TEST_F(FakeMoney, TheLampRevealsFakesOnlyWhileOverThem) {
   OpenPlaying();
   Deal({1, 3});
   struct Case {
-    int under;         // the note the lamp is over (-1: none)
-    int looks[5];      // each note's look then
+    int under;     // the note the lamp is over (-1: none)
+    int looks[5];  // each note's look then
   };
   const Case cases[] = {
-      {1, {0, 1, 0, 0, 0}},   // a fake: marked
-      {2, {0, 0, 0, 0, 0}},   // a real note never changes; the fake just left is plain again
-      {3, {0, 0, 0, 1, 0}},
-      {-1, {0, 0, 0, 0, 0}},  // beyond the row
+      {1, {0, 1, 0, 0, 0}},  // a fake: marked
+      {2, {0, 0, 0, 0, 0}},  // a real note never changes; the fake just left is plain again
+      {3, {0, 0, 0, 1, 0}}, {-1, {0, 0, 0, 0, 0}},  // beyond the row
       {0, {0, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -171,12 +170,8 @@ TEST_F(FakeMoney, ScoreOutOfFiveTable) {
     const char* score;
   };
   const Case cases[] = {
-      {{0, 2, 4}, 0, "5/5"},
-      {{0, 2, 4}, 1, "4/5"},
-      {{0, 2, 4}, 2, "3/5"},  // every real note of three
-      {{1, 3}, 0, "5/5"},
-      {{1, 3}, 2, "3/5"},
-      {{1, 3}, 3, "2/5"},  // every real note of two
+      {{0, 2, 4}, 0, "5/5"}, {{0, 2, 4}, 1, "4/5"}, {{0, 2, 4}, 2, "3/5"},  // every real note of three
+      {{1, 3}, 0, "5/5"},    {{1, 3}, 2, "3/5"},    {{1, 3}, 3, "2/5"},     // every real note of two
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.score) + " with " + std::to_string(c.realsShredded) + " real shredded");
@@ -285,7 +280,8 @@ TEST_F(FakeMoney, RealNotesFlyIntoTheBoxAfterTheWin) {
   const auto first = std::find(game->moneyList.begin(), game->moneyList.end(), reals.front());
   Seconds(0.25 * static_cast<double>(first - game->moneyList.begin()) + 0.2);
   EXPECT_GT(reals.front()->transform().position().y, lastAt.y + 0.2f) << "the first real note rises";
-  EXPECT_LT(glm::distance(reals.back()->transform().position(), lastAt), kEps) << "the last one waits its turn";
+  EXPECT_LT(glm::distance(reals.back()->transform().position(), lastAt), kEps)
+      << "the last one waits its turn";
   Seconds(2.5);
   const eng::Vec3 box = game->GetSlotPosition();
   for (int i : {1, 3}) {

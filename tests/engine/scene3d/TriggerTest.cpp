@@ -30,10 +30,13 @@ TEST(TriggerOverlap, ShapePairs) {
     bool overlap;
   };
   auto box = [](Vec3 at, Vec3 euler = Vec3(0), Vec3 size = Vec3(1)) {
-    return [=](World& w) -> Collider* { return Place(w, "box", at, euler)->AddComponent<BoxCollider>(Vec3(0), size); };
+    return [=](World& w) -> Collider* {
+      return Place(w, "box", at, euler)->AddComponent<BoxCollider>(Vec3(0), size);
+    };
   };
   auto ball = [](Vec3 at, float r) {
-    return [=](World& w) -> Collider* { return Place(w, "ball", at)->AddComponent<SphereCollider>(Vec3(0), r); };
+    return
+        [=](World& w) -> Collider* { return Place(w, "ball", at)->AddComponent<SphereCollider>(Vec3(0), r); };
   };
   auto capsule = [](Vec3 at, Vec3 euler, float r, float h) {
     return [=](World& w) -> Collider* {
@@ -59,13 +62,14 @@ TEST(TriggerOverlap, ShapePairs) {
       {"capsule crossing a box", box({0, 0, 0}), capsule({0, 0, 0}, {0, 0, 90}, 0.1f, 6), true},
       {"capsule end near a box", box({0, 0, 0}), capsule({1.95f, 0, 0}, {0, 0, 90}, 0.5f, 3), true},
       {"capsule past a box", box({0, 0, 0}), capsule({0, 0.9f, 0}, {0, 0, 90}, 0.3f, 6), false},
-      {"capsule skimming a box edge", box({0, 0, 0}, {0, 45, 0}), capsule({0, 0, r2 / 2 + 0.25f}, {0, 0, 90}, 0.3f, 4),
-       true},
+      {"capsule skimming a box edge", box({0, 0, 0}, {0, 45, 0}),
+       capsule({0, 0, r2 / 2 + 0.25f}, {0, 0, 90}, 0.3f, 4), true},
       {"balls apart", ball({0, 0, 0}, 0.5f), ball({1.1f, 0, 0}, 0.5f), false},
       {"balls touching", ball({0, 0, 0}, 0.5f), ball({0.99f, 0, 0}, 0.5f), true},
       {"ball by a capsule's side", capsule({0, 0, 0}, {}, 0.5f, 4), ball({0.9f, 1.2f, 0}, 0.5f), true},
       {"ball over a capsule's cap", capsule({0, 0, 0}, {}, 0.5f, 4), ball({0, 3.1f, 0}, 0.5f), false},
-      {"crossed capsules", capsule({0, 0, 0}, {}, 0.2f, 4), capsule({0, 0, 0.35f}, {0, 0, 90}, 0.2f, 4), true},
+      {"crossed capsules", capsule({0, 0, 0}, {}, 0.2f, 4), capsule({0, 0, 0.35f}, {0, 0, 90}, 0.2f, 4),
+       true},
       {"crossed capsules apart", capsule({0, 0, 0}, {}, 0.2f, 4), capsule({0, 0, 0.45f}, {0, 0, 90}, 0.2f, 4),
        false},
   };
