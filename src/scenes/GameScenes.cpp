@@ -54,6 +54,7 @@ void SetupGame(eng::App& app) {
   reg(Scenes::CityView, BuildCityViewScene);
   reg(Scenes::GraphRace, BuildGraphRaceScene);
   reg(Scenes::RotateGraph, BuildRotateGraphScene);
+  reg(Scenes::FakeMoney, BuildFakeMoneyScene);
   if (g_autoplayLevels > 0) {
     eng::GameObject* bot = w.Create("AutoplayBot");
     w.DontDestroyOnLoad(bot);

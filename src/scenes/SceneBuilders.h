@@ -24,5 +24,6 @@ void BuildBoatShopScene(eng::World& w);
 void BuildCityViewScene(eng::World& w);
 void BuildGraphRaceScene(eng::World& w);
 void BuildRotateGraphScene(eng::World& w);
+void BuildFakeMoneyScene(eng::World& w);
 
 }  // namespace tt

@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class Collider;
 class GameObject;
 class Transform;
 class World;
@@ -65,6 +66,12 @@ class Component {
   virtual void OnDrag(const PointerEvent&) {}
   // True for components that take pointer callbacks (so the input system looks for them).
   virtual bool WantsPointer() const { return false; }
+
+  // Trigger callbacks, at a physics step: another collider started / stopped overlapping a
+  // trigger, told to the enabled components of both objects (`other` is the collider of the
+  // other object). A collider disabled or destroyed while inside gives one exit at that moment.
+  virtual void OnTriggerEnter(Collider* other) {}
+  virtual void OnTriggerExit(Collider* other) {}
 
  private:
   friend class GameObject;

@@ -45,4 +45,6 @@ bool BoxCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hi
   return true;
 }
 
+WorldShape BoxCollider::Shape() const { return WorldShape::Box(transform().WorldMatrix(), center, size); }
+
 }  // namespace eng

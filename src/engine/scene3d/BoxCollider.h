@@ -13,6 +13,7 @@ class BoxCollider : public Collider {
   Vec3 size{1.f};    // local space, full edge lengths
 
   bool IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  WorldShape Shape() const override;
 };
 
 }  // namespace eng

@@ -61,4 +61,11 @@ bool CapsuleCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit
   return true;
 }
 
+WorldShape CapsuleCollider::Shape() const {
+  Vec3 a, b;
+  float r;
+  WorldSegment(a, b, r);
+  return WorldShape::Capsule(a, b, r);
+}
+
 }  // namespace eng

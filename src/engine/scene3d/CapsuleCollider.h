@@ -19,6 +19,7 @@ class CapsuleCollider : public Collider {
   Axis axis = Axis::Y;
 
   bool IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  WorldShape Shape() const override;
   // The capsule's segment ends and radius in world space.
   void WorldSegment(Vec3& a, Vec3& b, float& r) const;
 };

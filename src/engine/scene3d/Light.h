@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/render/FrameData.h"
 #include "engine/render/Renderable.h"
+#include "engine/tween/Tween.h"
 
 namespace eng {
 
@@ -11,6 +12,10 @@ class Light : public Component, public Renderable {
   Color color = Color::White();
   float intensity = 1;
   Color ambient = Color(0.45f, 0.45f, 0.5f, 1);  // added to every lit surface
+
+  // Fades intensity to `to` over `duration` seconds (out-quad unless the handle says
+  // otherwise); the tween dies with the light's object.
+  Tween TweenIntensity(float to, float duration);
 
   // The light as the renderer takes it.
   LightData Data() const;

@@ -30,4 +30,9 @@ bool SphereCollider::IntersectRay(const Ray& ray, float maxDistance, RaycastHit&
   return true;
 }
 
+WorldShape SphereCollider::Shape() const {
+  const Vec3 s = glm::abs(transform().lossyScale());
+  return WorldShape::Ball(transform().TransformPoint(center), std::abs(radius) * std::max({s.x, s.y, s.z}));
+}
+
 }  // namespace eng

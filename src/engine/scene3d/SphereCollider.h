@@ -13,6 +13,7 @@ class SphereCollider : public Collider {
   float radius = 0.5f;
 
   bool IntersectRay(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+  WorldShape Shape() const override;
   // Ray entry into a world-space ball; false when the ray starts inside or misses.
   static bool RayBall(const Ray& ray, const Vec3& c, float r, float maxDistance, float& t);
 };

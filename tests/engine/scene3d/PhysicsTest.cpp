@@ -9,6 +9,7 @@
 #include "engine/scene3d/Physics.h"
 #include "engine/scene3d/Rigidbody.h"
 #include "engine/scene3d/SphereCollider.h"
+#include "tests/engine/scene3d/PlaceObject.h"
 
 using namespace eng;
 
@@ -17,13 +18,7 @@ void ExpectNear(const Vec3& got, const Vec3& want, float eps = 1e-3f) {
   EXPECT_NEAR(glm::distance(got, want), 0.f, eps) << got.x << "," << got.y << "," << got.z;
 }
 
-GameObject* Place(World& w, const char* name, Vec3 pos, Vec3 euler = Vec3(0.f), Vec3 scale = Vec3(1.f)) {
-  GameObject* g = w.Create(name);
-  g->transform.localPosition = pos;
-  g->transform.SetLocalEulerAngles(euler);
-  g->transform.localScale = scale;
-  return g;
-}
+using eng::testing::Place;
 
 struct Receiver : Component {
   bool WantsPointer() const override { return true; }
