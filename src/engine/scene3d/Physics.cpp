@@ -88,7 +88,7 @@ bool Physics::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit, uint32
   bool found = false;
   for (Collider* c : colliders_) {
     GameObject* g = c->gameObject();
-    if (g->destroyed() || !c->isActiveAndEnabled() || !InMask(g, layerMask)) continue;
+    if (c->isTrigger || g->destroyed() || !c->isActiveAndEnabled() || !InMask(g, layerMask)) continue;
     RaycastHit h;
     if (!c->IntersectRay(ray, maxDistance, h) || (found && h.distance >= hit.distance)) continue;
     h.collider = c;
