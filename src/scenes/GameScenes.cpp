@@ -44,6 +44,8 @@ void SetupGame(eng::App& app) {
   reg(Scenes::BitcoinMining, BuildMiningScene);
   reg(Scenes::UploadVirus, BuildUploadVirusScene);
   reg(Scenes::InfoTheft, BuildInfoTheftScene);
+  reg(Scenes::SortMoney, BuildSortMoneyScene);
+  reg(Scenes::SafeCrack, BuildSafeCrackScene);
   reg(Scenes::HouseShop, BuildHouseShopScene);
   reg(Scenes::CarShop, BuildCarShopScene);
   reg(Scenes::PlaneShop, BuildPlaneShopScene);

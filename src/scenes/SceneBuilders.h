@@ -14,6 +14,8 @@ void BuildHomeScene(eng::World& w);
 void BuildMiningScene(eng::World& w);
 void BuildUploadVirusScene(eng::World& w);
 void BuildInfoTheftScene(eng::World& w);
+void BuildSortMoneyScene(eng::World& w);
+void BuildSafeCrackScene(eng::World& w);
 void BuildHouseShopScene(eng::World& w);
 void BuildCarShopScene(eng::World& w);
 void BuildPlaneShopScene(eng::World& w);
