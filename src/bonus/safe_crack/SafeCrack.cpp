@@ -46,6 +46,7 @@ int32_t SafeCrack::DrawNext() const {
 
 void SafeCrack::Start() {
   combination = DrawAwayFrom(angle, [] { return eng::Random::Range(kCombMin, kCombEnd); });
+  eng::Log::Debug("safe: number at {}", combination);
   if (dial) dialRotation = dial->transform.localRotation;
   gameOver = true;
   Invoke("CamZoomIn", kZoomDelay, [this] { CamZoomIn(); });
@@ -124,6 +125,7 @@ void SafeCrack::PassStep() {
     return;
   }
   combination = DrawNext();
+  eng::Log::Debug("safe: dial at {:.1f}, next number at {}", angle, combination);
 }
 
 void SafeCrack::ControlLight() {

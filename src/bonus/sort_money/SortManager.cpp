@@ -1,6 +1,7 @@
 #include "bonus/sort_money/SortManager.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/HapticsManager.h"
 #include "core/MyExtensions.h"
@@ -64,6 +65,15 @@ void SortManager::Start() {
   }
   CreateMoneyList();
   PlaceMoney();
+  std::string board;  // kinds from the bottom, slot by slot: "ABC|CAB|..."
+  for (int slot = 0; slot < static_cast<int>(slots.size()); ++slot) {
+    if (slot) board += '|';
+    for (int height = 0; height < stackHeight; ++height) {
+      const StackObject* c = Cell(slot, height);
+      board += c ? static_cast<char>('A' + c->colorCode) : '.';
+    }
+  }
+  eng::Log::Debug("sort money: dealt {}", board);
 }
 
 void SortManager::CreateMoneyList() {
