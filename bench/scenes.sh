@@ -5,7 +5,7 @@
 # draws, triangles and kB uploaded per frame.
 #   bench/scenes.sh [offscreen|x11] [--runs N] [SCENE ...]
 #   bench/scenes.sh --args SCENE     (prints the game's arguments for that scene)
-# Scenes: menu choice trade tax result gift home-empty home-full virus theft farm cars city (default: all).
+# Scenes: menu choice trade tax result gift home-empty home-full virus theft sort safe farm cars city (default: all).
 # x11 uses $DISPLAY, or starts an Xvfb of its own when there is none.
 # TT_GAME picks the game binary (default out/release/tickertycoon).
 set -eu
@@ -26,7 +26,7 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-[ ${#scenes[@]} -gt 0 ] || scenes=(menu choice trade tax result gift home-empty home-full virus theft farm cars city)
+[ ${#scenes[@]} -gt 0 ] || scenes=(menu choice trade tax result gift home-empty home-full virus theft sort safe farm cars city)
 
 full=""
 for k in realestate:12 boat:8 plane:6 pc:5 car:10 house:8 watch:5 necklace:5 char:11 ring:5 glass:5; do
@@ -46,6 +46,8 @@ recipe() {
     home-full) echo "--seed 11 --pref-int firstrun=1 --pref-int level=2 $full --pref-int houseselected=0 --pref-int carselected=7 --pref-int charselected=2 --script $s/home.tts --bench-after 5 --bench-frames 300" ;;
     virus) echo "--seed 11 --pref-int firstrun=1 --pref-int level=10 --pref-int weekday=4 --pref-str longmoney=1000000 --script $s/virus.tts --bench-after 5 --bench-frames 300" ;;
     theft) echo "--seed 3 --pref-int firstrun=1 --pref-int level=15 --pref-int weekday=4 --pref-str longmoney=1000000 --script $s/theft.tts --bench-after 5 --bench-frames 300" ;;
+    sort) echo "--seed 3 --pref-int firstrun=1 --pref-int level=25 --pref-str pc=11000 --pref-int weekday=4 --pref-str longmoney=1000000 --script $s/sort.tts --bench-after 5 --bench-frames 300" ;;
+    safe) echo "--seed 3 --pref-int firstrun=1 --pref-int level=40 --pref-str pc=11000 --pref-int weekday=4 --pref-str longmoney=1000000 --script $s/safe.tts --bench-after 5 --bench-frames 300" ;;
     farm) echo "--seed 4 --pref-int firstrun=1 --pref-int level=6 --pref-str btcAmount=2.7 --pref-str longmoney=1000 --script $s/farm.tts --bench-after 8 --bench-frames 300" ;;
     cars) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=10000 --script $s/cars.tts --bench-after 9 --bench-frames 300" ;;
     city) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=18000 --script $s/city.tts --bench-after 9 --bench-frames 300" ;;

@@ -18,6 +18,7 @@
 #include "engine/scene3d/ModelKit.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBuilder.h"
 #include "scenes/BakedParts.h"
 #include "scenes/SceneBuilders.h"
@@ -132,28 +133,30 @@ void BuildBody(World& w, GameObject* safe) {
   Baked(w, "SafeBody", safe, b);
 }
 
-// The dial: a grip ring, the face (its colour tells how near the number is), the ticks and
-// the numbers, and a chrome cap; turned about its up axis, which faces out of the door.
+// The dial: a grip ring, the face (its colour tells how near the number is) and a chrome cap,
+// round so they stand still; the ticks and the numbers on top turn about the dial's up axis,
+// which faces out of the door.
 GameObject* BuildDial(World& w, GameObject* mount, MeshRenderer** face) {
-  GameObject* dial = ModelKit::Group(w, "Dial", mount, {0, 0.05f, 0});
-  Part(w, "DialGrip", dial, Primitives::Cylinder(40), Color::Hex(0x23324A), {0, 0, 0},
+  Part(w, "DialGrip", mount, Primitives::Cylinder(40), Color::Hex(0x23324A), {0, 0.05f, 0},
        {2 * kDialRadius, 0.12f, 2 * kDialRadius});
-  GameObject* f = Part(w, "DialFace", dial, Primitives::Cylinder(40), theme::kLoss, {0, 0.04f, 0},
+  GameObject* f = Part(w, "DialFace", mount, Primitives::Cylinder(40), theme::kLoss, {0, 0.09f, 0},
                        {2 * kDialRadius - 0.1f, 0.1f, 2 * kDialRadius - 0.1f});
   *face = f->GetComponent<MeshRenderer>();
   (*face)->emission = 0.45f;
+  Part(w, "DialCap", mount, Primitives::Cylinder(20), kChrome, {0, 0.15f, 0}, {0.18f, 0.06f, 0.18f});
+  GameObject* dial = ModelKit::Group(w, "Dial", mount, {0, 0.05f, 0});
+  // The ticks are flat marks on the face: one quad each, so the turning mesh stays small.
   MeshBuilder b;
+  b.color = Color::White().PackRGBA8();
   constexpr int kTicks = 60;
   for (int i = 0; i < kTicks; ++i) {
-    const float a = i * 360.f / kTicks;
     const bool major = i % 6 == 0;
-    const float len = major ? 0.1f : 0.05f;
-    const Quat q = AngleAxis(a, kUp);
-    BakedParts::Box(b, q * Vec3(0, 0.095f, kDialRadius - 0.05f - len / 2), {major ? 0.025f : 0.012f, 0.01f, len},
-                    Color::White(), q);
+    const float len = major ? 0.1f : 0.05f, half = (major ? 0.025f : 0.012f) / 2;
+    const float r0 = kDialRadius - 0.05f - len, r1 = kDialRadius - 0.05f, y = 0.091f;
+    const Quat q = AngleAxis(i * 360.f / kTicks, kUp);
+    b.QuadFacing(q * Vec3(-half, y, r0), q * Vec3(half, y, r0), q * Vec3(half, y, r1), q * Vec3(-half, y, r1), kUp);
   }
   Baked(w, "DialTicks", dial, b);
-  Part(w, "DialCap", dial, Primitives::Cylinder(20), kChrome, {0, 0.1f, 0}, {0.18f, 0.06f, 0.18f});
   // Ten numbers round the face, upright when the dial stands at 0, turning with it.
   Canvas* numbers = ui::MakeWorldCanvas(w, "DialNumbers", {400, 400}, 1.f, {1.56f * kDialRadius, 1.56f * kDialRadius}, dial);
   numbers->transform().localPosition = {0, 0.101f, 0};
@@ -273,11 +276,13 @@ void BuildSafeCrackScene(World& w) {
                   .hint = "",
                   .tutorial = Phrase("SlidetoRotateDial", "Slide to Rotate Dial"),
                   .startButton = false,
-                  .fingerAnchor = {0.5f, 0.f},
-                  .fingerOffset = {0, 560}},
+                  .fingerAnchor = {0.5f, 0.5f},  // under the dial on every screen shape
+                  .fingerOffset = {0, -400}},
                  {});
   // The finger shows a slide to the side, not a tap.
   BonusUI::SwayFinger(ui->finger, 280);
+  // The hint goes above the safe, clear of the lamps.
+  if (auto* rt = ui->tutorialObject->GetComponent<RectTransform>()) rt->anchoredPosition.y = -40;
   // The confetti bursts out of the open safe.
   ui->ps = BonusUI::Celebration(w, {kX, 1.6f, kFront + 0.6f}, {0, 1, 0.5f});
   w.Create("SafeCrackBot")->AddComponent<SafeCrackStrategy>();

@@ -111,9 +111,10 @@ std::vector<Transform*> BuildCounter(World& w, GameObject* room, SortManager* ga
   BakedParts::Box(front, {0, 0.9f, fz - 0.03f}, {5.2f, 0.05f, 0.06f}, theme::kGold);
   BakedParts::Box(front, {0, 0.07f, fz - 0.03f}, {5.24f, 0.14f, 0.08f}, Color::Hex(0x4A2C18));
   // A rug on the floor before the counter.
-  BakedParts::Box(front, {0, 0.005f, fz - 1.4f}, {4.4f, 0.01f, 2.0f}, Color::Hex(0xB03A48));
-  BakedParts::Box(front, {0, 0.012f, fz - 1.4f}, {3.9f, 0.01f, 1.6f}, Color::Hex(0xD9534F));
-  BakedParts::Box(front, {0, 0.019f, fz - 1.4f}, {1.2f, 0.01f, 0.6f}, theme::kGold);
+  BakedParts::Box(front, {0, 0.005f, fz - 1.4f}, {4.4f, 0.01f, 2.0f}, Color::Hex(0x8C2F3C));
+  BakedParts::Box(front, {0, 0.012f, fz - 1.4f}, {3.9f, 0.01f, 1.6f}, Color::Hex(0xA63D49));
+  BakedParts::Box(front, {0, 0.019f, fz - 1.4f}, {3.5f, 0.01f, 1.25f}, Color::Hex(0xC99A2E));
+  BakedParts::Box(front, {0, 0.026f, fz - 1.4f}, {3.3f, 0.01f, 1.05f}, Color::Hex(0xA63D49));
   GameObject* f = w.Create("CounterFront", room);
   f->AddComponent<MeshRenderer>(front.Build());
   Part(w, "CounterTop", room, Primitives::RoundedBox({5.4f, 0.1f, 2.1f}, 0.04f), Color::Hex(0x9C6B45),
@@ -192,8 +193,10 @@ void BuildSortMoneyScene(World& w) {
                   .hint = Phrase("SortMoneyHint", "Tap a tray to pick up its top bundle, tap another to drop it. One kind per tray!"),
                   .tutorial = Phrase("Tapmoneytopickup", "Tap money to pick up"),
                   .skipButton = true,
-                  .fingerAnchor = {0.5f, 0.f},
-                  .fingerOffset = {0, 1010}},
+                  // From the middle: the view keeps its width, so the trays keep their place
+                  // from the middle on every screen shape. The finger starts at the middle tray.
+                  .fingerAnchor = {0.5f, 0.5f},
+                  .fingerOffset = {0, 50}},
                  [game] { game->StartSorting(); });
   w.Create("SortMoneyBot")->AddComponent<SortMoneyStrategy>();
 }

@@ -1,0 +1,61 @@
+// Safe crack: building the vault, and the game logic of one frame while the finger holds the
+// dial turning, without drawing; with the heap allocations of those frames.
+#include <benchmark/benchmark.h>
+
+#include "BenchAllocs.h"
+#include "BonusBenchStage.h"
+#include "bonus/safe_crack/SafeCrack.h"
+#include "engine/render/FrameBuilder.h"
+#include "engine/render/FrameData.h"
+
+namespace {
+using namespace eng;
+using tt::bench::BonusStage;
+constexpr int kScene = 20, kLevel = 40;
+
+void BM_BuildSafeCrack(benchmark::State& state) {
+  BonusStage s(kLevel);
+  s.w.RegisterScene(0, "Empty", [](World&) {});
+  s.w.RegisterScene(kScene, "SafeCrack", tt::BuildSafeCrackScene);
+  for (auto _ : state) {
+    s.w.LoadScene(kScene);
+    s.w.Step(BonusStage::kFrame);
+    state.PauseTiming();
+    if (!tt::SafeCrack::instance) state.SkipWithError("the scene did not load");
+    s.w.LoadScene(0);
+    s.w.Step(BonusStage::kFrame);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_BuildSafeCrack)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the dial turning under a held finger; 1: the same with the frame's draw lists collected.
+void BM_SafeCrackFrameLogic(benchmark::State& state) {
+  BonusStage s(kLevel);
+  if (!s.PlayFromDesk(tt::Scenes::SafeCrack, tt::BuildSafeCrackScene) || !tt::SafeCrack::instance) {
+    state.SkipWithError("no safe crack game");
+    return;
+  }
+  tt::SafeCrack* game = tt::SafeCrack::instance;
+  s.Frames(120);  // the camera's fly-in
+  const bool draw = state.range(0) == 1;
+  s.Pointer(PlatformEvent::PointerDown, 0.5f * BonusStage::kW);
+  s.Frames(1);
+  s.Pointer(PlatformEvent::PointerMove, 0.52f * BonusStage::kW);
+  FrameData frame;
+  size_t frames = 0, allocs = 0;
+  for (auto _ : state) {
+    // Slow enough that ten seconds never reach a number: it stays a turning frame.
+    game->combination = static_cast<int32_t>(game->angle) + 90;
+    const size_t before = tt::bench::NewCount();
+    s.w.Step(BonusStage::kFrame);
+    if (draw) FrameBuilder::Build(s.w, frame, BonusStage::kW, BonusStage::kH);
+    allocs += tt::bench::NewCount() - before;
+    ++frames;
+  }
+  if (game != tt::SafeCrack::instance || !game->clicked) state.SkipWithError("the dial stopped turning");
+  state.counters["allocs_per_frame"] = frames ? double(allocs) / double(frames) : 0;
+}
+BENCHMARK(BM_SafeCrackFrameLogic)->DenseRange(0, 1)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
