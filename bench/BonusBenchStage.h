@@ -1,6 +1,8 @@
 #pragma once
 // A headless game for the bonus benchmarks: the core from start-up to the desk, then PLAY on a
 // bonus level; pointer events in pixels of a 540 x 960 screen.
+#include <benchmark/benchmark.h>
+
 #include <string>
 
 #include "core/GamePrefs.h"
@@ -74,5 +76,22 @@ struct BonusStage {
     input->Feed(e);
   }
 };
+
+// Loads the bonus scene and back to an empty one, timing only the load and first frame.
+template <class Loaded>
+void MeasureBuild(benchmark::State& state, int level, Scenes scene, void (*build)(eng::World&), Loaded loaded) {
+  BonusStage s(level);
+  s.w.RegisterScene(0, "Empty", [](eng::World&) {});
+  s.w.RegisterScene(static_cast<int>(scene), std::string(SceneName(scene)), build);
+  for (auto _ : state) {
+    s.w.LoadScene(static_cast<int>(scene));
+    s.w.Step(BonusStage::kFrame);
+    state.PauseTiming();
+    if (!loaded()) state.SkipWithError("the scene did not load");
+    s.w.LoadScene(0);
+    s.w.Step(BonusStage::kFrame);
+    state.ResumeTiming();
+  }
+}
 
 }  // namespace tt::bench

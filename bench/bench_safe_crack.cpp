@@ -11,21 +11,10 @@
 namespace {
 using namespace eng;
 using tt::bench::BonusStage;
-constexpr int kScene = 20, kLevel = 40;
+constexpr int kLevel = 40;
 
 void BM_BuildSafeCrack(benchmark::State& state) {
-  BonusStage s(kLevel);
-  s.w.RegisterScene(0, "Empty", [](World&) {});
-  s.w.RegisterScene(kScene, "SafeCrack", tt::BuildSafeCrackScene);
-  for (auto _ : state) {
-    s.w.LoadScene(kScene);
-    s.w.Step(BonusStage::kFrame);
-    state.PauseTiming();
-    if (!tt::SafeCrack::instance) state.SkipWithError("the scene did not load");
-    s.w.LoadScene(0);
-    s.w.Step(BonusStage::kFrame);
-    state.ResumeTiming();
-  }
+  tt::bench::MeasureBuild(state, kLevel, tt::Scenes::SafeCrack, tt::BuildSafeCrackScene, [] { return tt::SafeCrack::instance != nullptr; });
 }
 BENCHMARK(BM_BuildSafeCrack)->Unit(benchmark::kMillisecond);
 

@@ -12,21 +12,10 @@
 namespace {
 using namespace eng;
 using tt::bench::BonusStage;
-constexpr int kScene = 12, kLevel = 25;
+constexpr int kLevel = 25;
 
 void BM_BuildSortMoney(benchmark::State& state) {
-  BonusStage s(kLevel);
-  s.w.RegisterScene(0, "Empty", [](World&) {});
-  s.w.RegisterScene(kScene, "SortMoney", tt::BuildSortMoneyScene);
-  for (auto _ : state) {
-    s.w.LoadScene(kScene);
-    s.w.Step(BonusStage::kFrame);
-    state.PauseTiming();
-    if (!tt::SortManager::instance) state.SkipWithError("the scene did not load");
-    s.w.LoadScene(0);
-    s.w.Step(BonusStage::kFrame);
-    state.ResumeTiming();
-  }
+  tt::bench::MeasureBuild(state, kLevel, tt::Scenes::SortMoney, tt::BuildSortMoneyScene, [] { return tt::SortManager::instance != nullptr; });
 }
 BENCHMARK(BM_BuildSortMoney)->Unit(benchmark::kMillisecond);
 
