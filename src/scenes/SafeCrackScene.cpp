@@ -71,15 +71,14 @@ void BuildRoom(World& w) {
     BakedParts::Box(b, {kX - 6.3f + i * 0.74f, 0.2f, backZ + 0.01f}, {0.37f, 0.4f, 0.02f},
                     i % 2 ? Color::Hex(0x23324A) : kGold);
   BakedParts::Box(b, {kX, 1.3f, backZ + 0.03f}, {14, 0.12f, 0.06f}, kSteelLight);
-  // Shelves of gold bars by the walls.
+  // Shelves of gold bars either side of the safe.
   for (float sx : {-1.f, 1.f}) {
-    const float x = kX + sx * 4.3f;
-    BakedParts::Box(b, {x, 1.0f, backZ + 0.5f}, {2.2f, 0.08f, 0.8f}, kSteelDark);
-    BakedParts::Box(b, {x, 2.0f, backZ + 0.5f}, {2.2f, 0.08f, 0.8f}, kSteelDark);
-    for (float lx : {-1.05f, 1.05f}) BakedParts::Box(b, {x + lx, 1.25f, backZ + 0.5f}, {0.08f, 2.5f, 0.8f}, kSteelDark);
+    const float x = kX + sx * 2.35f;
+    for (float sy : {1.0f, 2.0f}) BakedParts::Box(b, {x, sy, backZ + 0.5f}, {1.6f, 0.08f, 0.8f}, kSteelDark);
+    for (float lx : {-0.76f, 0.76f}) BakedParts::Box(b, {x + lx, 1.25f, backZ + 0.5f}, {0.08f, 2.5f, 0.8f}, kSteelDark);
     for (int r = 0; r < 2; ++r)
-      for (int k = 0; k < 5; ++k)
-        BakedParts::Box(b, {x - 0.8f + k * 0.4f, 1.1f + r * 1.0f, backZ + 0.5f}, {0.34f, 0.14f, 0.5f},
+      for (int k = 0; k < 4; ++k)
+        BakedParts::Box(b, {x - 0.54f + k * 0.36f, 1.11f + r * 1.0f, backZ + 0.5f}, {0.3f, 0.14f, 0.5f},
                         k % 2 ? kGold : Color::Hex(0xF0B429));
   }
   Baked(w, "VaultRoom", nullptr, b);
