@@ -3,11 +3,13 @@
 // taps after the win, the skip and the end flow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "bonus/sort_money/SortManager.h"
+#include "bonus/sort_money/SortMoneyStrategy.h"
 #include "core/HapticsManager.h"
 #include "core/StackObject.h"
 #include "engine/core/Random.h"
@@ -332,4 +334,28 @@ TEST_F(SortMoney, ContinueStopsTheAnimationsPaysAfterTwoSecondsAndGoesOn) {
   Seconds(0.2);
   EXPECT_EQ(StoredLevel(), kLevel + 1);
   EXPECT_EQ(StoredMoney(), before + 200000);
+}
+
+// The bot's plan, played out by the rules, sorts every deal there is; a sorted board needs none.
+TEST(SortMoneyBot, ItsPlanSortsEveryDeal) {
+  std::vector<int> kinds = {0, 0, 1, 1, 2, 2};
+  int deals = 0;
+  do {
+    SortMoneyStrategy::Board b = {{kinds[0], kinds[1], kinds[2]}, {kinds[3], kinds[4], kinds[5]}, {}};
+    const auto plan = SortMoneyStrategy::Solve(b, 3);
+    ASSERT_FALSE(plan.empty());
+    for (auto [from, to] : plan) {
+      ASSERT_FALSE(b[static_cast<size_t>(from)].empty());
+      ASSERT_LT(b[static_cast<size_t>(to)].size(), 3u);
+      b[static_cast<size_t>(to)].push_back(b[static_cast<size_t>(from)].back());
+      b[static_cast<size_t>(from)].pop_back();
+    }
+    for (const auto& s : b) {
+      ASSERT_EQ(s.size(), 2u);
+      EXPECT_EQ(s[0], s[1]);
+    }
+    EXPECT_TRUE(SortMoneyStrategy::Solve(b, 3).empty());
+    ++deals;
+  } while (std::next_permutation(kinds.begin(), kinds.end()));
+  EXPECT_EQ(deals, 90);
 }
