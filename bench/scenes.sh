@@ -6,7 +6,7 @@
 #   bench/scenes.sh [offscreen|x11] [--runs N] [SCENE ...]
 #   bench/scenes.sh --args SCENE     (prints the game's arguments for that scene)
 # Scenes: menu choice trade tax result gift home-empty home-full virus theft untangle match
-# highest race flip fake farm cars city (default: all).
+# highest race flip fake sort safe farm cars city (default: all).
 # x11 uses $DISPLAY, or starts an Xvfb of its own when there is none.
 # TT_GAME picks the game binary (default out/release/tickertycoon).
 set -eu
@@ -27,7 +27,7 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-[ ${#scenes[@]} -gt 0 ] || scenes=(menu choice trade tax result gift home-empty home-full virus theft untangle match highest race flip fake farm cars city)
+[ ${#scenes[@]} -gt 0 ] || scenes=(menu choice trade tax result gift home-empty home-full virus theft untangle match highest race flip fake sort safe farm cars city)
 
 full=""
 for k in realestate:12 boat:8 plane:6 pc:5 car:10 house:8 watch:5 necklace:5 char:11 ring:5 glass:5; do
@@ -53,6 +53,8 @@ recipe() {
     race) echo "--seed 1 --pref-int firstrun=1 --pref-int level=30 --pref-int weekday=4 --pref-str longmoney=1000000 --script $s/race.tts --bench-after 5 --bench-frames 300" ;;
     flip) echo "--seed 5 --pref-int firstrun=1 --pref-int level=35 --pref-int weekday=4 --pref-str longmoney=1000000 --script $s/flip.tts --bench-after 5 --bench-frames 300" ;;
     fake) echo "--seed 3 --pref-int firstrun=1 --pref-int level=45 --pref-int weekday=4 --pref-str longmoney=1000000 --script $s/fake.tts --bench-after 5 --bench-frames 300" ;;
+    sort) echo "--seed 3 --pref-int firstrun=1 --pref-int level=25 --pref-str pc=11000 --pref-int weekday=4 --pref-str longmoney=1000000 --script $s/sort.tts --bench-after 5 --bench-frames 300" ;;
+    safe) echo "--seed 3 --pref-int firstrun=1 --pref-int level=40 --pref-str pc=11000 --pref-int weekday=4 --pref-str longmoney=1000000 --script $s/safe.tts --bench-after 5 --bench-frames 300" ;;
     farm) echo "--seed 4 --pref-int firstrun=1 --pref-int level=6 --pref-str btcAmount=2.7 --pref-str longmoney=1000 --script $s/farm.tts --bench-after 8 --bench-frames 300" ;;
     cars) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=10000 --script $s/cars.tts --bench-after 9 --bench-frames 300" ;;
     city) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=18000 --script $s/city.tts --bench-after 9 --bench-frames 300" ;;

@@ -47,6 +47,8 @@ void SetupGame(eng::App& app) {
   reg(Scenes::UntangleGraph, BuildUntangleGraphScene);
   reg(Scenes::MatchFlagCurrency, BuildMatchFlagCurrencyScene);
   reg(Scenes::HighestValueCurrency, BuildHighestValueCurrencyScene);
+  reg(Scenes::SortMoney, BuildSortMoneyScene);
+  reg(Scenes::SafeCrack, BuildSafeCrackScene);
   reg(Scenes::HouseShop, BuildHouseShopScene);
   reg(Scenes::CarShop, BuildCarShopScene);
   reg(Scenes::PlaneShop, BuildPlaneShopScene);

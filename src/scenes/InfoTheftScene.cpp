@@ -10,8 +10,6 @@
 #include "core/Phrases.h"
 #include "engine/core/World.h"
 #include "engine/scene3d/Camera.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
 #include "scenes/InfoTheftOffice.h"
 #include "scenes/SceneBuilders.h"
 #include "trading/rig/CameraScript.h"
@@ -70,13 +68,7 @@ void BuildInfoTheftScene(World& w) {
       [game] { game->StartSearch(); });
   game->countDownText = ui.Countdown(OfficeManager::kSeconds);
   // The finger shows a sideways drag, not a tap.
-  if (auto* rt = game->finger ? game->finger->GetComponent<RectTransform>() : nullptr) {
-    rt->anchoredPosition.x -= 150;
-    const Vec2 to = rt->anchoredPosition + Vec2(300, 0);
-    Tweens::To(game->finger, [rt] { return rt->anchoredPosition; }, [rt](Vec2 v) { rt->anchoredPosition = v; }, to, 1.1f)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(-1, LoopType::Yoyo);
-  }
+  BonusUI::SwayFinger(game->finger, 300);
   game->ps = BonusUI::Celebration(w, office.confettiAt, {0, 1, 0});
 
   w.Create("InfoTheftBot")->AddComponent<InfoTheftStrategy>();

@@ -17,6 +17,8 @@ void BuildInfoTheftScene(eng::World& w);
 void BuildUntangleGraphScene(eng::World& w);
 void BuildMatchFlagCurrencyScene(eng::World& w);
 void BuildHighestValueCurrencyScene(eng::World& w);
+void BuildSortMoneyScene(eng::World& w);
+void BuildSafeCrackScene(eng::World& w);
 void BuildHouseShopScene(eng::World& w);
 void BuildCarShopScene(eng::World& w);
 void BuildPlaneShopScene(eng::World& w);

@@ -129,6 +129,16 @@ Text* BonusUI::Countdown(int seconds) const {
   return t;
 }
 
+void BonusUI::SwayFinger(GameObject* finger, float span) {
+  auto* rt = finger ? finger->GetComponent<RectTransform>() : nullptr;
+  if (!rt) return;
+  rt->anchoredPosition.x -= span / 2;
+  const Vec2 to = rt->anchoredPosition + Vec2(span, 0);
+  Tweens::To(finger, [rt] { return rt->anchoredPosition; }, [rt](Vec2 v) { rt->anchoredPosition = v; }, to, 1.1f)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(-1, LoopType::Yoyo);
+}
+
 ParticleSystem* BonusUI::Celebration(World& w, Vec3 at, Vec3 aim) {
   return ConfettiBurst(w, "BonusConfetti", at, aim, 0.6f, 140, 2.2f, 0.09f, kParty);
 }

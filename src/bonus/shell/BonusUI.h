@@ -46,6 +46,9 @@ struct BonusUI {
                        std::function<void()> onStart);
   // A pill at the top of the screen with the seconds left ("countDownText").
   eng::Text* Countdown(int seconds) const;
+  // The finger swaying sideways over `span` design units, centred where it stands: it shows a
+  // slide, not a tap.
+  static void SwayFinger(eng::GameObject* finger, float span);
   // A confetti fountain at a world point, thrown along aim; the controller plays it on a win.
   static eng::ParticleSystem* Celebration(eng::World& w, eng::Vec3 at, eng::Vec3 aim);
 };
