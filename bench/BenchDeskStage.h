@@ -80,16 +80,16 @@ struct DeskStage {
 // Loads the bonus scene and back to an empty one, timing only the load and first frame.
 template <class Loaded>
 void MeasureBuild(benchmark::State& state, int level, Scenes scene, void (*build)(eng::World&), Loaded loaded) {
-  BonusStage s(level);
+  DeskStage s(level);
   s.w.RegisterScene(0, "Empty", [](eng::World&) {});
   s.w.RegisterScene(static_cast<int>(scene), std::string(SceneName(scene)), build);
   for (auto _ : state) {
     s.w.LoadScene(static_cast<int>(scene));
-    s.w.Step(BonusStage::kFrame);
+    s.w.Step(DeskStage::kFrame);
     state.PauseTiming();
     if (!loaded()) state.SkipWithError("the scene did not load");
     s.w.LoadScene(0);
-    s.w.Step(BonusStage::kFrame);
+    s.w.Step(DeskStage::kFrame);
     state.ResumeTiming();
   }
 }
