@@ -49,6 +49,8 @@ void SetupGame(eng::App& app) {
   reg(Scenes::PlaneShop, BuildPlaneShopScene);
   reg(Scenes::BoatShop, BuildBoatShopScene);
   reg(Scenes::CityView, BuildCityViewScene);
+  reg(Scenes::CharShop, BuildCharShopScene);
+  reg(Scenes::BlingShop, BuildBlingShopScene);
   if (g_autoplayLevels > 0) {
     eng::GameObject* bot = w.Create("AutoplayBot");
     w.DontDestroyOnLoad(bot);

@@ -19,5 +19,7 @@ void BuildCarShopScene(eng::World& w);
 void BuildPlaneShopScene(eng::World& w);
 void BuildBoatShopScene(eng::World& w);
 void BuildCityViewScene(eng::World& w);
+void BuildCharShopScene(eng::World& w);
+void BuildBlingShopScene(eng::World& w);
 
 }  // namespace tt

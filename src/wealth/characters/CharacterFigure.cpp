@@ -235,8 +235,7 @@ class FigureMaker {
     const float front = Front();
     const float hem = p->style == Outfit::Sweater ? 0.05f : 0.f;  // a sweater hangs over the waist
     Cloth(p, spine, "Torso", Block({t.x, t.y + hem, t.z}, 0.075f), 1.f, Vec3(0, (t.y - hem) / 2, 0));
-    // The strip that shows between a jacket's lapels.
-    Cloth(p, spine, "Placket", Block({0.13f, 0.2f, 0.01f}, 0.004f), 1.f, Vec3(0, t.y - 0.1f, front - 0.009f));
+    shirts_.push_back(p);
     Sleeves(p, 1.f, p->style == Outfit::Blouse);
     switch (p->style) {
       case Outfit::Blouse:
@@ -262,6 +261,10 @@ class FigureMaker {
     const float front = -(t.z + 0.014f) / 2;
     Cloth(p, spine, "JacketBody", Block({t.x + 0.016f, t.y + 0.05f, t.z + 0.014f}, 0.078f), 1.f,
           Vec3(0, (t.y - 0.05f) / 2, 0));
+    // The shirt between the lapels: part of the jacket, painted by whichever shirt is worn.
+    GameObject* strip = Part(w_, "Shirt", On(p, spine), Block({0.13f, 0.2f, 0.01f}, 0.004f), Own(Outfit::Shirt),
+                             Vec3(0, t.y - 0.1f, front - 0.002f));
+    for (PropMaterials* shirt : shirts_) shirt->cloth.emplace_back(strip->GetComponent<eng::MeshRenderer>(), 1.f);
     for (float s : {-1.f, 1.f})
       Cloth(p, spine, "Lapel", Block({0.06f, 0.24f, 0.012f}, 0.004f), 1.f,
             Vec3(s * 0.066f, t.y - 0.13f, front - 0.004f), Vec3(1), Vec3(0, 0, s * 16));
@@ -275,7 +278,7 @@ class FigureMaker {
   }
 
   void Tie(PropMaterials* p, GameObject* spine) {
-    const float top = f_.torso.y, z = Front() - 0.02f;
+    const float top = f_.torso.y, z = Front() - 0.016f;
     if (p->style == Outfit::LongTie) {
       Cloth(p, spine, "TieKnot", Block({0.05f, 0.04f, 0.02f}, 0.008f), 1.f, Vec3(0, top - 0.035f, z - 0.002f));
       Cloth(p, spine, "Tie", Block({0.05f, 0.22f, 0.012f}, 0.004f), 1.f, Vec3(0, top - 0.16f, z));
@@ -436,6 +439,7 @@ class FigureMaker {
   bool wardrobe_;
   const Frame& f_;
   PropMaterials* skin_ = nullptr;
+  std::vector<PropMaterials*> shirts_;
   GameObject* legs_[2] = {};
   Arms arms_[2];
 };
