@@ -5,7 +5,8 @@
 # draws, triangles and kB uploaded per frame.
 #   bench/scenes.sh [offscreen|x11] [--runs N] [SCENE ...]
 #   bench/scenes.sh --args SCENE     (prints the game's arguments for that scene)
-# Scenes: menu choice trade tax result gift home-empty home-full virus theft farm cars city (default: all).
+# Scenes: menu choice trade tax result gift home-empty home-full virus theft farm cars city chars style bling
+# shelf (default: all).
 # x11 uses $DISPLAY, or starts an Xvfb of its own when there is none.
 # TT_GAME picks the game binary (default out/release/tickertycoon).
 set -eu
@@ -26,7 +27,7 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-[ ${#scenes[@]} -gt 0 ] || scenes=(menu choice trade tax result gift home-empty home-full virus theft farm cars city)
+[ ${#scenes[@]} -gt 0 ] || scenes=(menu choice trade tax result gift home-empty home-full virus theft farm cars city chars style bling shelf)
 
 full=""
 for k in realestate:12 boat:8 plane:6 pc:5 car:10 house:8 watch:5 necklace:5 char:11 ring:5 glass:5; do
@@ -49,6 +50,10 @@ recipe() {
     farm) echo "--seed 4 --pref-int firstrun=1 --pref-int level=6 --pref-str btcAmount=2.7 --pref-str longmoney=1000 --script $s/farm.tts --bench-after 8 --bench-frames 300" ;;
     cars) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=10000 --script $s/cars.tts --bench-after 9 --bench-frames 300" ;;
     city) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=18000 --script $s/city.tts --bench-after 9 --bench-frames 300" ;;
+    chars) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=10000 --script $s/chars.tts --bench-after 9 --bench-frames 300" ;;
+    style) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=10000 --script $s/style.tts --bench-after 9 --bench-frames 300" ;;
+    bling) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=10000 --script $s/bling.tts --bench-after 9 --bench-frames 300" ;;
+    shelf) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=10000 $full --script $s/shelf.tts --bench-after 9 --bench-frames 300" ;;
     *) echo "unknown scene: $1" >&2; exit 2 ;;
   esac
 }
