@@ -190,7 +190,7 @@ void BuildBlingShopScene(World& w) {
   // The pose keeps the pieces' pitch: browsing moves the camera without turning it.
   GameObject* pose = scenery::Point(w, "CabinetView", nullptr, {kCabinetX, 1.95f, kCabinetZ - 4.f});
   pose->transform.SetLocalEulerAngles(Vec3(kPitch, 0, 0));
-  kit::WideButton(screen.root, "ShelfButton", Place::At(ui::kBottomRight, {-50, 680}, {360, 130}),
+  kit::WideButton(screen.root, "ShelfButton", Place::At(ui::kBottomRight, {-40, 60}, {330, 150}),
                   Phrase("MyCollection", "My collection"), Color::Hex(0xE84393),
                   [shop, pose] { shop->cameraScript->GoToCar(pose->transform); });
 }

@@ -29,7 +29,7 @@ using namespace eng;
 using ui::Place;
 using scenery::Slab;
 
-constexpr float kSpacing = 1.9f;           // metres between figures
+constexpr float kSpacing = 1.9f;          // metres between figures
 constexpr Vec3 kShopView{0, 1.32f, -4.6f};  // the camera from a figure's feet
 constexpr Vec3 kStyleView{0, 1.1f, -3.f};  // closer: knees to hat above the style panel
 constexpr float kPitch = 4.f, kStylePitch = 10.8f;
@@ -139,7 +139,7 @@ class CharStyleView : public Component {
     const int n = piece ? piece->GetSkinLength() : 0;
     for (int k = 0; k < kSwatches; ++k) {
       if (!swatches[size_t(k)]) continue;
-      swatches[size_t(k)]->gameObject()->SetActive(k < n);
+      rings[size_t(k)]->gameObject()->SetActive(k < n);
       if (k < n) swatches[size_t(k)]->color = piece->GetMatByIndex(k);
       rings[size_t(k)]->color = k == slot.color ? theme::kTextDark : Color::Hex(0xDDE1E8);
     }

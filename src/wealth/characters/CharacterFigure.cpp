@@ -250,7 +250,7 @@ class FigureMaker {
       default:
         Cloth(p, spine, "Collar", Primitives::Torus(0.2f, 12, 6), 0.85f, Vec3(0, t.y - 0.005f, 0),
               Vec3(2.5f * f_.neckR));
-        Cloth(p, spine, "Hem", Block({t.x + 0.012f, 0.05f, t.z + 0.012f}, 0.02f), 0.85f, Vec3(0, -0.03f, 0));
+        Cloth(p, spine, "Hem", Block({t.x - 0.01f, 0.05f, t.z + 0.012f}, 0.02f), 0.85f, Vec3(0, -0.03f, 0));
         break;
     }
   }
@@ -259,7 +259,7 @@ class FigureMaker {
     if (p->style == 0) return;
     const Vec3 t = f_.torso;
     const float front = -(t.z + 0.014f) / 2;
-    Cloth(p, spine, "JacketBody", Block({t.x + 0.016f, t.y + 0.05f, t.z + 0.014f}, 0.078f), 1.f,
+    Cloth(p, spine, "JacketBody", Block({t.x + 0.016f, t.y + 0.05f, t.z + 0.014f}, 0.04f), 1.f,
           Vec3(0, (t.y - 0.05f) / 2, 0));
     // The shirt between the lapels: part of the jacket, painted by whichever shirt is worn.
     GameObject* strip = Part(w_, "Shirt", On(p, spine), Block({0.13f, 0.2f, 0.01f}, 0.004f), Own(Outfit::Shirt),
