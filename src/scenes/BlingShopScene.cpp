@@ -126,6 +126,13 @@ void BuildBlingShopScene(World& w) {
                      {0.34f, 0.12f, 0.34f});
       ModelKit::Part(w, "PedestalRim", row, Primitives::Cylinder(20), kBrass, {x, kPedestalTop - 0.005f, 0},
                      {0.36f, 0.012f, 0.36f});
+      if (std::string(kCategories[c].key) == "necklace") {
+        // A velvet neck and shoulders behind the chain, as a jeweller shows one.
+        ModelKit::Part(w, "BustNeck", row, Primitives::Cylinder(16), kVelvet, {x, kPedestalTop + 0.13f, 0.05f},
+                       {0.085f, 0.26f, 0.085f});
+        ModelKit::Part(w, "BustShoulders", row, Primitives::RoundedBox({1, 1, 1}, 0.3f, 2), kVelvet,
+                       {x, kPedestalTop + 0.04f, 0.07f}, {0.3f, 0.08f, 0.12f});
+      }
       GameObject* spot = scenery::Point(w, "PieceSpot", row, {x, kPedestalTop, 0});
       Scaled(it, kDisplaySize, 20.f).Instantiate(w, spot);
       list.transfoms.push_back(&scenery::Point(w, "PiecePoint", row, {x, kPedestalTop, 0})->transform);
