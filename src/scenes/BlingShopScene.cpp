@@ -42,7 +42,7 @@ constexpr float kPedestalGap = 0.8f, kCategoryGap = 0.8f;
 constexpr float kCounterTop = 0.92f, kPedestalTop = kCounterTop + 0.12f;
 constexpr float kDisplaySize = 0.26f, kShelfSize = 0.24f;
 constexpr Vec3 kPieceView{0, 0.36f, -1.4f};  // the camera from a pedestal's top
-constexpr float kPitch = 9.f;
+constexpr float kPitch = 13.f;
 // The cabinet of owned pieces, left of the counter: four shelves of five.
 constexpr float kCabinetX = -2.3f, kCabinetZ = 0.55f, kCabinetW = 1.5f, kShelfStep = 0.36f, kShelfBottom = 0.62f;
 constexpr Color kVelvet = Color::Hex(0x1F5C63), kWood = Color::Hex(0x8E5B34), kCream = Color::Hex(0xF6EEDD),
@@ -134,7 +134,14 @@ void BuildBlingShopScene(World& w) {
                        {x, kPedestalTop + 0.04f, 0.07f}, {0.3f, 0.08f, 0.12f});
       }
       GameObject* spot = scenery::Point(w, "PieceSpot", row, {x, kPedestalTop, 0});
-      Scaled(it, kDisplaySize, 20.f).Instantiate(w, spot);
+      GameObject* shown = Scaled(it, kDisplaySize, 20.f).Instantiate(w, spot);
+      // Flat pieces (glasses, a band) stand on a clear riser, so every piece meets the eye alike.
+      const float lift = 0.5f * (0.2f - ModelKit::WorldBounds(shown).Size().y);
+      if (lift > 0.01f) {
+        shown->transform.localPosition.y += lift;
+        ModelKit::Part(w, "Riser", spot, Primitives::Cylinder(16), Color::Hex(0xDDF1F7), {0, lift * 0.5f, 0.01f},
+                       {0.1f, lift, 0.1f});
+      }
       list.transfoms.push_back(&scenery::Point(w, "PiecePoint", row, {x, kPedestalTop, 0})->transform);
       x += kPedestalGap;
     }
@@ -195,7 +202,7 @@ void BuildBlingShopScene(World& w) {
 
   // The cabinet of owned pieces, and back to the piece on show from any tab or arrow.
   // The pose keeps the pieces' pitch: browsing moves the camera without turning it.
-  GameObject* pose = scenery::Point(w, "CabinetView", nullptr, {kCabinetX, 1.95f, kCabinetZ - 4.f});
+  GameObject* pose = scenery::Point(w, "CabinetView", nullptr, {kCabinetX, 2.15f, kCabinetZ - 4.f});
   pose->transform.SetLocalEulerAngles(Vec3(kPitch, 0, 0));
   kit::WideButton(screen.root, "ShelfButton", Place::At(ui::kBottomRight, {-40, 60}, {330, 150}),
                   Phrase("MyCollection", "My collection"), Color::Hex(0xE84393),

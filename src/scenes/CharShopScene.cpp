@@ -178,18 +178,18 @@ void BuildStylePanel(GameObject* root, CharStyleView* view, CharCustomizer* cust
     custom->buttons[size_t(t)] = b->gameObject()->GetComponent<Image>();
   }
   // The style of the kind between its arrows.
-  Image* name = ui::MakePanel(p, "StyleNameCard", Place::At(ui::kTop, {0, -390}, {560, 120}), Color::Hex(0xF1EAF7), 60);
+  Image* name = ui::MakePanel(p, "StyleNameCard", Place::At(ui::kTop, {0, -378}, {560, 116}), Color::Hex(0xF1EAF7), 60);
   view->styleName = ui::MakeText(name->gameObject(), "StyleName", Place::Fill(24, 24, 0, 0), "",
                                  {.size = 58, .color = theme::kTextDark, .bold = true, .bestFit = true, .minSize = 30});
-  kit::RoundButton(p, "StylePrevious", Place::At(ui::kTop, {-370, -390}, {130, 130}), "\u25C0", Color::Hex(0x9B59B6),
+  kit::RoundButton(p, "StylePrevious", Place::At(ui::kTop, {-370, -378}, {130, 130}), "\u25C0", Color::Hex(0x9B59B6),
                    [custom] { custom->NextPrevStyle(-1); });
-  kit::RoundButton(p, "StyleNext", Place::At(ui::kTop, {370, -390}, {130, 130}), "\u25B6", Color::Hex(0x9B59B6),
+  kit::RoundButton(p, "StyleNext", Place::At(ui::kTop, {370, -378}, {130, 130}), "\u25B6", Color::Hex(0x9B59B6),
                    [custom] { custom->NextPrevStyle(1); });
   // One row of swatches serves every kind; the customizer's selectors are that row.
-  GameObject* row = ui::MakeNode(p, "ColorSwatches", Place::At(ui::kTop, {0, -530}, {960, 110}))->gameObject();
+  GameObject* row = ui::MakeNode(p, "ColorSwatches", Place::At(ui::kTop, {0, -508}, {960, 110}))->gameObject();
   for (int k = 0; k < kSwatches; ++k) {
     const Vec2 at(-399.f + 114.f * float(k), 0);
-    Image* ring = ui::MakeCircle(row, "SwatchRing" + std::to_string(k), Place::At(ui::kCenter, at, {104, 104}),
+    Image* ring = ui::MakeCircle(row, "SwatchRing" + std::to_string(k), Place::At(ui::kCenter, at, {100, 100}),
                                  Color::White());
     Image* s = ui::MakeCircle(ring->gameObject(), "Swatch" + std::to_string(k), Place::At(ui::kCenter, {0, 0}, {82, 82}),
                               Color::White());
@@ -199,7 +199,7 @@ void BuildStylePanel(GameObject* root, CharStyleView* view, CharCustomizer* cust
     view->rings[size_t(k)] = ring;
   }
   custom->hairColorSelector = custom->skinSelector = nullptr;  // the row stays; SelectButton hides none
-  kit::WideButton(p, "StyleDone", Place::At(ui::kBottom, {0, 30}, {480, 130}), Phrase("Done", "Done"),
+  kit::WideButton(p, "StyleDone", Place::At(ui::kBottom, {0, 26}, {480, 118}), Phrase("Done", "Done"),
                   theme::kPrimary, [view] { view->Close(); });
   view->panel = p;
   p->SetActive(false);

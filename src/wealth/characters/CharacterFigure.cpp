@@ -239,7 +239,7 @@ class FigureMaker {
     Sleeves(p, 1.f, p->style == Outfit::Blouse);
     switch (p->style) {
       case Outfit::Blouse:
-        Part(w_, "Belt", On(p, spine), Block({t.x + 0.012f, 0.035f, t.z + 0.012f}, 0.015f), k_.accent,
+        Part(w_, "Belt", On(p, spine), Block({t.x + 0.004f, 0.035f, t.z + 0.004f}, 0.03f), k_.accent,
              Vec3(0, 0.035f, 0));
         [[fallthrough]];
       case Outfit::Buttoned:
