@@ -31,7 +31,7 @@ using scenery::Slab;
 
 constexpr float kSpacing = 1.9f;          // metres between figures
 constexpr Vec3 kShopView{0, 1.32f, -4.6f};  // the camera from a figure's feet
-constexpr Vec3 kStyleView{0, 1.1f, -3.f};  // closer: knees to hat above the style panel
+constexpr Vec3 kStyleView{0, 1.24f, -3.25f};  // closer: knees to hat above the style panel
 constexpr float kPitch = 4.f, kStylePitch = 10.8f;
 constexpr int kSwatches = 8;
 constexpr Outfit::Type kKinds[] = {Outfit::Hair, Outfit::Shirt,  Outfit::Jacket, Outfit::Hat,
@@ -148,7 +148,7 @@ class CharStyleView : public Component {
  private:
   void Fly(Vec3 view, float pitch) {
     if (!pose_) pose_ = world().Create("StyleCameraPose", gameObject());
-    pose_->transform.localPosition = spots[size_t(shop->currentIndex)]->transform.position() + view;
+    pose_->transform.localPosition = shop->itemTransforms[size_t(shop->currentIndex)]->position() + view;
     pose_->transform.SetLocalEulerAngles(Vec3(pitch, 0, 0));
     shop->cameraScript->GoToCar(pose_->transform);
   }

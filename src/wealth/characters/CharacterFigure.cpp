@@ -250,7 +250,9 @@ class FigureMaker {
       default:
         Cloth(p, spine, "Collar", Primitives::Torus(0.2f, 12, 6), 0.85f, Vec3(0, t.y - 0.005f, 0),
               Vec3(2.5f * f_.neckR));
-        Cloth(p, spine, "Hem", Block({t.x - 0.01f, 0.05f, t.z + 0.012f}, 0.02f), 0.85f, Vec3(0, -0.03f, 0));
+        // The ribbed hem over trousers; a skirt's waist already closes the line.
+        if (k_.bottom == Look::Bottom::Trousers)
+          Cloth(p, spine, "Hem", Block({t.x - 0.01f, 0.05f, t.z + 0.012f}, 0.02f), 0.85f, Vec3(0, -0.03f, 0));
         break;
     }
   }
