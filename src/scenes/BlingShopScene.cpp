@@ -114,6 +114,7 @@ void BuildBlingShopScene(World& w) {
   shop->shelf = shelf;
   std::array<std::vector<Item>*, 4> shelfItems = {&shelf->watches, &shelf->necklaces, &shelf->rings, &shelf->glasses};
   GameObject* row = w.Create("Pedestals");
+  std::array<std::vector<GameObject*>, 4> displays;
   float x = 0;
   for (size_t c = 0; c < kCategories.size(); ++c) {
     const Catalogue& cat = Catalogues::Get(kCategories[c].key);
@@ -134,6 +135,7 @@ void BuildBlingShopScene(World& w) {
                        {x, kPedestalTop + 0.04f, 0.07f}, {0.3f, 0.08f, 0.12f});
       }
       GameObject* spot = scenery::Point(w, "PieceSpot", row, {x, kPedestalTop, 0});
+      displays[c].push_back(spot);
       GameObject* shown = Scaled(it, kDisplaySize, 20.f).Instantiate(w, spot);
       // Flat pieces (glasses, a band) stand on a clear riser, so every piece meets the eye alike.
       const float lift = 0.5f * (0.2f - ModelKit::WorldBounds(shown).Size().y);
@@ -191,6 +193,27 @@ void BuildBlingShopScene(World& w) {
   auto* light = screen.root->AddComponent<TabLight>();
   light->shop = shop;
   light->tabs = tabs;
+  // Only the category on show (and the one the camera leaves) keeps its pieces out on their
+  // pedestals: the others stand metres away, out of sight, and would only cost the frame their
+  // hundreds of parts.
+  class DisplayCase : public Component {
+   public:
+    BlingShopUI* shop = nullptr;
+    std::array<std::vector<GameObject*>, 4> displays;
+    void Update() override {
+      if (shop->currentBling == shown_) return;
+      left_ = shown_;
+      shown_ = shop->currentBling;
+      for (size_t c = 0; c < displays.size(); ++c)
+        for (GameObject* g : displays[c]) g->SetActive(int(c) == shown_ || int(c) == left_);
+    }
+
+   private:
+    int shown_ = -1, left_ = -1;
+  };
+  auto* cases = screen.root->AddComponent<DisplayCase>();
+  cases->shop = shop;
+  cases->displays = displays;
 
   // The sold tag: a red ribbon on the name card's corner.
   Image* tag = ui::MakePanel(screen.root, "soldTag", Place::At(ui::kTop, {330, -200}, {250, 86}), theme::kLoss, 22);

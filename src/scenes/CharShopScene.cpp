@@ -1,6 +1,7 @@
 // Scene 8: the character shop. The figures stand in a row on a stage, each on its own podium;
 // the standard shop screen browses and buys them, and the style view dresses an owned figure.
 #include <array>
+#include <cstdlib>
 #include <string>
 
 #include "core/Phrases.h"
@@ -8,6 +9,7 @@
 #include "core/UIKit.h"
 #include "core/UIManager.h"
 #include "engine/core/World.h"
+#include "engine/scene3d/Animator.h"
 #include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/ModelKit.h"
 #include "engine/scene3d/Primitives.h"
@@ -93,6 +95,12 @@ class CharStyleView : public Component {
     const bool show = !open_ && shop->IsBought(shop->currentIndex) && UIManager::instance &&
                       !UIManager::instance->IsChoosingCharacter();
     if (styleButton->activeSelf() != show) styleButton->SetActive(show);
+    // Only the figure on show and its neighbours move; the rest of the row is out of sight.
+    if (shop->currentIndex != awake_) {
+      awake_ = shop->currentIndex;
+      for (size_t i = 0; i < shop->charAnimators.size(); ++i)
+        if (eng::Animator* a = shop->charAnimators[i]) a->SetEnabled(std::abs(int(i) - awake_) <= 1);
+    }
   }
 
   void Open() {
@@ -153,6 +161,7 @@ class CharStyleView : public Component {
     shop->cameraScript->GoToCar(pose_->transform);
   }
   bool open_ = false;
+  int awake_ = -1;
   GameObject* pose_ = nullptr;
 };
 
