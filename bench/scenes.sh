@@ -6,7 +6,7 @@
 #   bench/scenes.sh [offscreen|x11] [--runs N] [SCENE ...]
 #   bench/scenes.sh --args SCENE     (prints the game's arguments for that scene)
 # Scenes: menu choice trade tax result gift home-empty home-full virus theft untangle match
-# highest race flip fake sort safe farm cars city (default: all).
+# highest race flip fake sort safe chars style bling shelf farm cars city (default: all).
 # x11 uses $DISPLAY, or starts an Xvfb of its own when there is none.
 # TT_GAME picks the game binary (default out/release/tickertycoon).
 set -eu
@@ -27,7 +27,7 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-[ ${#scenes[@]} -gt 0 ] || scenes=(menu choice trade tax result gift home-empty home-full virus theft untangle match highest race flip fake sort safe farm cars city)
+[ ${#scenes[@]} -gt 0 ] || scenes=(menu choice trade tax result gift home-empty home-full virus theft untangle match highest race flip fake sort safe chars style bling shelf farm cars city)
 
 full=""
 for k in realestate:12 boat:8 plane:6 pc:5 car:10 house:8 watch:5 necklace:5 char:11 ring:5 glass:5; do
@@ -58,6 +58,10 @@ recipe() {
     farm) echo "--seed 4 --pref-int firstrun=1 --pref-int level=6 --pref-str btcAmount=2.7 --pref-str longmoney=1000 --script $s/farm.tts --bench-after 8 --bench-frames 300" ;;
     cars) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=10000 --script $s/cars.tts --bench-after 9 --bench-frames 300" ;;
     city) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=18000 --script $s/city.tts --bench-after 9 --bench-frames 300" ;;
+    chars) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=10000 --script $s/chars.tts --bench-after 9 --bench-frames 300" ;;
+    style) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=10000 --script $s/style.tts --bench-after 9 --bench-frames 300" ;;
+    bling) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=10000 --script $s/bling.tts --bench-after 9 --bench-frames 300" ;;
+    shelf) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --pref-int review=1 --pref-str longmoney=10000 $full --script $s/shelf.tts --bench-after 9 --bench-frames 300" ;;
     *) echo "unknown scene: $1" >&2; exit 2 ;;
   esac
 }

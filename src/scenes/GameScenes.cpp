@@ -57,6 +57,8 @@ void SetupGame(eng::App& app) {
   reg(Scenes::GraphRace, BuildGraphRaceScene);
   reg(Scenes::RotateGraph, BuildRotateGraphScene);
   reg(Scenes::FakeMoney, BuildFakeMoneyScene);
+  reg(Scenes::CharShop, BuildCharShopScene);
+  reg(Scenes::BlingShop, BuildBlingShopScene);
   if (g_autoplayLevels > 0) {
     eng::GameObject* bot = w.Create("AutoplayBot");
     w.DontDestroyOnLoad(bot);

@@ -27,5 +27,7 @@ void BuildCityViewScene(eng::World& w);
 void BuildGraphRaceScene(eng::World& w);
 void BuildRotateGraphScene(eng::World& w);
 void BuildFakeMoneyScene(eng::World& w);
+void BuildCharShopScene(eng::World& w);
+void BuildBlingShopScene(eng::World& w);
 
 }  // namespace tt

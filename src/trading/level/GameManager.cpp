@@ -335,7 +335,10 @@ void GameManager::CelebrateNewPurchases() {
   UIManager* core = Core();
   if (!core) return;
   for (size_t i = 0; i < core->newPurchasesList.size() && i < purchaseConfetties.size(); ++i)
-    if (core->newPurchasesList[i] && purchaseConfetties[i]) purchaseConfetties[i]->Play();
+    if (core->newPurchasesList[i] && purchaseConfetties[i]) {
+      purchaseConfetties[i]->Play();
+      eng::Log::Info("new purchase celebrated: slot {}", i);
+    }
   core->CleanNewPurchases();
 }
 

@@ -12,6 +12,8 @@
 //     Hips                 the pelvis; its child Spine carries the torso
 //       Spine / Head       the head turns about the neck
 //       Spine / ArmL, ArmR shoulders; ForearmL, ForearmR are the elbows, HandL, HandR the hands
+// Outfit pieces hang on these joints as nodes named "<kind>.<style>" ("Hair.Bun", "Hat.Cap"),
+// each with a PropMaterials; "Skin" under the root lists the skin-coloured meshes.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -28,7 +30,12 @@ class CharacterFigure {
   // "Dance" (looping), "Lose" (slumps and holds), "Typing" (hands on a keyboard, looping; its
   // pace follows the animator's speed) and "Angry" (fists shaken, looping); the triggers of the
   // same names switch to the state of that name from any state.
+  // The figure wears its stored outfit (Outfit::Load).
   static eng::GameObject* Build(eng::World& world, int catalogueIndex, eng::GameObject* parent = nullptr);
+  // The figure of a catalogue position in `outfit`. A wardrobe figure carries every style of
+  // every outfit piece (the worn ones shown), each a PropMaterials, for the style view to switch.
+  static eng::GameObject* Dress(eng::World& world, int catalogueIndex, const struct Outfit& outfit, bool wardrobe,
+                                eng::GameObject* parent = nullptr);
   // A figure of any look (a guard in uniform, say) under a root of the given name.
   static eng::GameObject* Build(eng::World& world, const struct CharacterLook& look, const std::string& name,
                                 eng::GameObject* parent = nullptr);

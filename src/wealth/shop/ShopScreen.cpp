@@ -26,6 +26,11 @@ class PricePill : public Component {
 }  // namespace
 
 ShopScreen BuildShopScreen(GameObject* parent, ItemShop* shop, const ShopScreenOptions& options) {
+  return BuildShopScreen(parent, static_cast<ShopScript*>(shop), options, [shop](int by) { shop->NextPlane(by); });
+}
+
+ShopScreen BuildShopScreen(GameObject* parent, ShopScript* shop, const ShopScreenOptions& options,
+                           std::function<void(int)> browse) {
   ShopScreen s;
   s.root = ui::MakeNode(parent, "ShopScreen", Place::Fill())->gameObject();
   GameObject* r = s.root;
@@ -64,7 +69,7 @@ ShopScreen BuildShopScreen(GameObject* parent, ItemShop* shop, const ShopScreenO
   // Browsing arrows at the sides, low in the thumb zone.
   auto arrow = [&](const char* name, Vec2 anchor, float x, const char* glyph, int by) {
     return kit::RoundButton(r, name, Place::At(anchor, {x, 470}, {170, 170}), glyph, options.accent,
-                            [shop, by] { shop->NextPlane(by); });
+                            [browse, by] { browse(by); });
   };
   s.previous = arrow("PreviousButton", ui::kBottomLeft, 50, "\u25C0", -1);
   s.next = arrow("NextButton", ui::kBottomRight, -50, "\u25B6", +1);

@@ -6,6 +6,7 @@
 //
 //   ShopScreen screen = BuildShopScreen(canvas->gameObject(), shop, {.title = "CARS", .rentLine = false});
 //   shop->ps = ShopConfetti(world, cameraObject);
+#include <functional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -21,6 +22,7 @@ class World;
 namespace tt {
 
 class ItemShop;
+class ShopScript;
 
 struct ShopScreenOptions {
   std::string title;                          // the shop's name on its tab, e.g. "CARS"
@@ -41,6 +43,9 @@ struct ShopScreen {
 // Builds the screen under `parent` (a full-screen canvas node) and wires it to `shop`: its
 // texts, its button, and the arrows and back bound to NextPlane(-1/+1) and GoBack.
 ShopScreen BuildShopScreen(eng::GameObject* parent, ItemShop* shop, const ShopScreenOptions& options);
+// The same for a shop that browses its own way: the arrows call `browse` with -1 and +1.
+ShopScreen BuildShopScreen(eng::GameObject* parent, ShopScript* shop, const ShopScreenOptions& options,
+                           std::function<void(int)> browse);
 // A one-shot confetti burst `ahead` metres in front of the camera, thrown up into its view.
 eng::ParticleSystem* ShopConfetti(eng::World& w, eng::GameObject* camera, float ahead = 6.f);
 
