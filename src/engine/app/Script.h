@@ -43,6 +43,7 @@ enum class ScriptOp {
   ExpectScene,
   ExpectFile,
   ExpectReachable,
+  ExpectColor,
   Screenshot,
   Log,
 };
