@@ -1,5 +1,8 @@
 #pragma once
 // The look of the game in one place: palette, panel and button tokens. Change them together.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Math.h"
 #include "engine/ui/Image.h"
 
@@ -38,12 +41,23 @@ inline Color Loss() { return SafePalette() ? kLossSafe : kLoss; }
 inline Color GainOnDark() { return SafePalette() ? kGainSafeOnDark : kGainOnDark; }
 inline Color LossOnDark() { return SafePalette() ? kLossSafeOnDark : kLossOnDark; }
 // A green or red that means gain or loss (a chart line, a BUY face) in the current palette:
-// in the safe one a green turns blue and a red orange, at about the same lightness.
+// in the safe one a green turns blue and a red orange, taking the safe tone of whichever
+// standard tone (plain or on dark) it is nearer. Other hues (gold, orange, pink, cyan) stay, as
+// they never stood for a gain or a loss.
 inline Color GainLoss(Color c) {
   if (!SafePalette()) return c;
-  const float light = (c.r + c.g + c.b) / 3;
-  if (c.g > c.r && c.g > c.b) return light > 0.62f ? kGainSafeOnDark.WithAlpha(c.a) : kGainSafe.WithAlpha(c.a);
-  if (c.r > c.g && c.r > c.b) return light > 0.62f ? kLossSafeOnDark.WithAlpha(c.a) : kLossSafe.WithAlpha(c.a);
+  const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+  if (hi - lo < 0.2f * hi) return c;  // greys
+  float hue = 0;                      // degrees
+  if (hi == c.r) hue = 60 * std::fmod((c.g - c.b) / (hi - lo) + 6, 6.f);
+  else if (hi == c.g) hue = 60 * ((c.b - c.r) / (hi - lo) + 2);
+  else hue = 60 * ((c.r - c.g) / (hi - lo) + 4);
+  auto nearer = [c](Color plain, Color onDark) {
+    auto d = [c](Color o) { return std::fabs(c.r - o.r) + std::fabs(c.g - o.g) + std::fabs(c.b - o.b); };
+    return d(plain) <= d(onDark);
+  };
+  if (hue >= 80 && hue <= 165) return (nearer(kGain, kGainOnDark) ? kGainSafe : kGainSafeOnDark).WithAlpha(c.a);
+  if (hue >= 345 || hue <= 15) return (nearer(kLoss, kLossOnDark) ? kLossSafe : kLossSafeOnDark).WithAlpha(c.a);
   return c;
 }
 
