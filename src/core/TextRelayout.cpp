@@ -10,7 +10,7 @@ void TextRelayout::Capture(const ILocalization& loc) {
   phraseOf_.clear();
   // The first phrase of a text wins: two phrases that read alike read alike in most languages.
   loc.ForEachPhrase([this](std::string_view phrase, std::string_view text) {
-    if (!text.empty()) phraseOf_.emplace(std::string(text), std::string(phrase));
+    if (!text.empty() && phrase != "LanguageName") phraseOf_.emplace(std::string(text), std::string(phrase));
   });
 }
 

@@ -19,7 +19,8 @@ namespace tt {
 
 class TextRelayout {
  public:
-  // Before the switch: what each phrase reads in the language being left.
+  // Before the switch: what each phrase reads in the language being left. A language's own
+  // name ("LanguageName") is not captured: the language list shows each name in every language.
   void Capture(const ILocalization& loc);
   // After it: rewrites the matching texts of every object, shown or not. Returns how many.
   int Apply(eng::World& world, ILocalization& loc);

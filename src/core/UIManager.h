@@ -175,6 +175,8 @@ class UIManager : public eng::Component {
 
   // --- trading rules of a trade level (UIManagerTrade.cpp) ---
   void SetTargetProfit();
+  // The goal line and the machine's progress text, from the target and the profit so far.
+  void ShowTargetTexts();
   void SetBuyPrice(int32_t value) { currentPrice = value; }
   void SetSellPrice(int32_t value) { currentPrice = value; }
   // The bid leaves the player's money and becomes the machine's trading balance.

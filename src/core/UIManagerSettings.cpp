@@ -66,6 +66,7 @@ void RelayoutAround(UIManager& um, const std::function<void()>& change) {
   relayout.Apply(um.world(), loc);
   // Texts that mix words and numbers are written by their owners.
   um.SetMoneyText();
+  um.ShowTargetTexts();
   if (um.ui.hapticSettingText)
     um.ui.hapticSettingText->text = VibrationLabel(um.haptics && um.haptics->GetHapticsActive());
 }
@@ -86,6 +87,7 @@ void UIManager::ChooseNotation(int notation) {
   Prefs().SetInt("notation", std::clamp(notation, 0, 2));
   AbbrevationUtility::SetNotation(NotationOf(notation));
   SetMoneyText();
+  ShowTargetTexts();
   if (ui.freeMoneyText && ui.getFreeMoney && ui.getFreeMoney->activeSelf())
     ui.freeMoneyText->text = "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(freeMoneyRewardAmount));
   ShowSettingChoices();

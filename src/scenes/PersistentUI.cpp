@@ -212,7 +212,7 @@ void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
        "hapticSettingText"},
   };
   constexpr float kSwitchRow = 132, kSectionRow = 182;
-  const float height = 1290 + kSwitchRow * static_cast<float>(std::size(switches));
+  const float height = 1320 + kSwitchRow * static_cast<float>(std::size(switches));
   GameObject* panel = Window(root, "settingObject", {960, height}, Phrase("Settings", "Settings"));
   w.settingObject = panel->parent();
   RoundButton(panel, "CloseSettings", Place::At(ui::kTopRight, {20, 20}, {110, 110}), "\u2715", theme::kLoss,
@@ -263,24 +263,40 @@ void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
                  {.size = 40, .color = marks[i][0], .bold = true});
     ui::MakeText(chip->gameObject(), "Down", Place::At(ui::kRight, {-8, 0}, {50, 64}), "\u25BC",
                  {.size = 40, .color = marks[i][1], .bold = true});
-    ui::LabelOf(face->GetComponent<Button>())->gameObject()->GetComponent<RectTransform>()->SetInsets(136, 12, 0, 0);
+    Text* label = ui::LabelOf(face->GetComponent<Button>());
+    label->gameObject()->GetComponent<RectTransform>()->SetInsets(136, 12, 0, 0);
+    label->wrap = true;  // a long name takes two lines rather than a small size
+    label->minSize = 34;
   }
   y -= kSectionRow;
 
+  // Half-width buttons: a long label takes two lines rather than a small size.
+  auto half = [](Button* b) {
+    Text* label = ui::LabelOf(b);
+    label->wrap = true;
+    label->minSize = 34;
+    label->gameObject()->GetComponent<RectTransform>()->SetInsets(16, 16, 0, 0);
+  };
   SectionHeading(panel, "SaveHeading", y, Phrase("SaveHeading", "Your save"));
-  WideButton(panel, "ExportSaveButton", Place::At(ui::kTopLeft, {40, y - 64}, {433, 112}), Phrase("ExportSave", "Export save"),
-             theme::kSecondary, [um] { um->ExportSave(); });
-  WideButton(panel, "ImportSaveButton", Place::At(ui::kTopLeft, {487, y - 64}, {433, 112}), Phrase("ImportSave", "Import save"),
-             theme::kSecondary, [um] { um->ImportSave(); });
+  half(WideButton(panel, "ExportSaveButton", Place::At(ui::kTopLeft, {40, y - 64}, {433, 112}), Phrase("ExportSave", "Export save"),
+             theme::kSecondary, [um] { um->ExportSave(); }));
+  half(WideButton(panel, "ImportSaveButton", Place::At(ui::kTopLeft, {487, y - 64}, {433, 112}), Phrase("ImportSave", "Import save"),
+             theme::kSecondary, [um] { um->ImportSave(); }));
   y -= kSectionRow + 24;
 
   WideButton(panel, "RateUsButton", Place::At(ui::kTop, {0, y}, {880, 112}), Phrase("RateUs", "Rate us") + " \u2605",
              theme::kPrimary, [um] { um->ShowReviewPopup(); });
   y -= kSwitchRow;
-  WideButton(panel, "PrivacySettingsButton", Place::At(ui::kTopLeft, {40, y}, {433, 112}),
-             Phrase("PrivacySettings", "Privacy settings"), theme::kSecondary, [um] { um->OpenPrivacySettings(); });
-  WideButton(panel, "PrivacyButton", Place::At(ui::kTopLeft, {487, y}, {433, 112}), Phrase("PrivacyPolicy", "Privacy policy"),
-             theme::kSecondary, [um] { um->Privacy(); });
+  // The privacy entries as links under the buttons: read rarely, and long in some languages.
+  auto link = [&](const char* name, const std::string& label, std::function<void()> click) {
+    ui::MakeButton(panel, name, Place::At(ui::kTop, {0, y}, {880, 76}), label,
+                   {.color = Color::Clear(),
+                    .label = {.size = 42, .color = theme::kSecondary, .bold = true, .bestFit = true, .minSize = 30}},
+                   std::move(click));
+    y -= 84;
+  };
+  link("PrivacySettingsButton", Phrase("PrivacySettings", "Privacy settings"), [um] { um->OpenPrivacySettings(); });
+  link("PrivacyButton", Phrase("PrivacyPolicy", "Privacy policy"), [um] { um->Privacy(); });
   // Last, as it shows only where it is needed.
   Button* data = ui::MakeButton(
       panel, "dataSettingsButton", Place::At(ui::kBottom, {0, 20}, {640, 80}), Phrase("DataSettings", "Data settings"),

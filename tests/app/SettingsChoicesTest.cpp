@@ -26,7 +26,11 @@ TEST(SettingsChoices, EachChoiceShowsAtOnceAndSurvivesARestart) {
   const Case cases[] = {
       {"German", "", "tap-ui Language_de\n",
        "expect-text hapticSettingText Vibration an\nexpect-text levelText Tag 1\nexpect-text PlayButton SPIELEN\n"
-       "expect-text ExportSaveButton Spielstand exportieren\nexpect-pref language de\n",
+       "expect-text ExportSaveButton Spielstand exportieren\nexpect-pref language de\n"
+       "expect-text Language_en English\nexpect-text Language_de Deutsch\n"
+       // The goal line was written before the switch and is shown only in the trade.
+       "tap-ui CloseSettings\ntap-ui PlayButton\nwait-until-visible targetText 3\n"
+       "expect-text targetText Mach $35 Gewinn!\n",
        "expect-text levelText Tag 1\n"},
       {"Spanish", "", "tap-ui Language_es\n",
        "expect-text hapticSettingText Vibración activada\nexpect-text levelText Día 1\nexpect-pref language es\n",

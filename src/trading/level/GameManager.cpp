@@ -405,6 +405,7 @@ void GameManager::PaletteChanged() {
     if (m->axisXImage) m->axisXImage->color = line;
     if (m->axisYImage) m->axisYImage->color = line;
   }
+  if (Window_Graph::instance) Window_Graph::instance->LineColorChanged();
 }
 
 void GameManager::SetBidText(int64_t amount) {

@@ -37,6 +37,7 @@ TEST(TextRelayout, EveryPhraseOnScreenTakesTheNewLanguage) {
       {"Only here", "Only here"},              // no German: the English stays
       {"$1.23M", "$1.23M"},                    // no phrase
       {"Daybreak", "Daybreak"},                // a phrase only up to a space counts
+      {"English", "English"},                  // a language's own name reads the same in all
   };
   std::vector<eng::Text*> texts;
   for (const Case& c : cases) texts.push_back(ui::MakeText(root, c.before, ui::Place::Fill(), c.before, {}));
