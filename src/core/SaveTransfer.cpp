@@ -146,7 +146,7 @@ SaveTransfer::Result SaveTransfer::Export(const eng::PrefStore& store, const std
   std::string why;
   if (!eng::PrefArchive::WriteFileAtomic(path, eng::PrefArchive::Write(store.Entries(), kFormat, kVersion), &why)) {
     eng::Log::Warn("save export to {} failed: {}", path, why);
-    return {false, "Save not exported: " + why + "."};
+    return {false, "Save not exported: " + why + ".", why};
   }
   eng::Log::Info("save exported to {} ({} keys)", path, store.Size());
   return {true, "Save exported to " + path};
@@ -160,12 +160,12 @@ SaveTransfer::Result SaveTransfer::Import(eng::PrefStore& store, const std::stri
   if (path.empty()) why = "no file was given";
   if (!good) {
     eng::Log::Warn("save import from {} refused: {}", path, why);
-    return {false, "Save not imported: " + why + ". Your save is unchanged."};
+    return {false, "Save not imported: " + why + ". Your save is unchanged.", why};
   }
   const std::string backup = store.FilePath().empty() ? "" : store.FilePath() + kBackupSuffix;
   if (!store.ReplaceAll(entries, backup, &why)) {
     eng::Log::Warn("save import from {} failed: {}", path, why);
-    return {false, "Save not imported: " + why + ". Your save is unchanged."};
+    return {false, "Save not imported: " + why + ". Your save is unchanged.", why};
   }
   eng::Log::Info("save imported from {} ({} keys); the old one is kept at {}", path, entries.size(), backup);
   return {true, backup.empty() ? "Save imported from " + path

@@ -24,7 +24,8 @@ class SaveTransfer {
 
   struct Result {
     bool ok = false;
-    std::string message;  // one line for the player or the terminal
+    std::string message;  // one line for the terminal
+    std::string reason = "";  // why a file was refused or not written ("" when ok)
   };
 
   static Result Export(const eng::PrefStore& store, const std::string& path);

@@ -44,8 +44,10 @@ void UIManager::ApplyStoredSettings(bool languageGivenForRun) {
   AbbrevationUtility::SetNotation(NotationOf(Prefs().GetInt("notation", 0)));
   theme::g_palette = Prefs().GetInt("palette", 0) == 1 ? theme::Palette::ColourBlind : theme::Palette::Standard;
   // The language the run started in (the system's): what a save without a choice speaks.
+  // A language given for the run (--lang) holds for the whole run, through an import too.
   static const std::string startLanguage = Services::loc().language();
-  if (languageGivenForRun) return;
+  static const bool givenForRun = languageGivenForRun;
+  if (languageGivenForRun || givenForRun) return;
   const std::string lang = Prefs().GetString("language", "");
   if (lang.empty()) {
     Services::loc().SetLanguage(startLanguage);
@@ -112,11 +114,17 @@ void UIManager::ShowSettingChoices() {
 }
 
 namespace {
+// A short note over everything, gone after `seconds`.
 void Toast(UIManager& um, const std::string& text, float seconds) {
   if (um.ui.toastText) um.ui.toastText->text = text;
   Show(um.ui.toast, true);
   um.CancelInvoke("HideToast");
   um.Invoke("HideToast", seconds, [&um] { Show(um.ui.toast, false); });
+}
+
+void SaveMessage(UIManager& um, const std::string& text) {
+  if (um.ui.saveMessageText) um.ui.saveMessageText->text = text;
+  Show(um.ui.saveMessage, true);
 }
 }  // namespace
 
@@ -124,18 +132,17 @@ void UIManager::ExportSave() {
   if (haptics) haptics->HapticButtonClick();
   Prefs().Save();
   const SaveTransfer::Result r = SaveTransfer::Export(Prefs(), SaveTransfer::DefaultPath(Prefs()));
-  Toast(*this,
-        r.ok ? Phrase("SaveExported", "Save exported to") + "\n" + SaveTransfer::DefaultPath(Prefs())
-             : Phrase("SaveExportFailed", "The save could not be written to a file."),
-        4.f);
+  SaveMessage(*this, r.ok ? Phrase("SaveExported", "Save exported to") + "\n\n" + SaveTransfer::DefaultPath(Prefs())
+                          : Phrase("SaveExportFailed", "The save could not be written to a file.") + "\n\n" + r.reason);
 }
 
 void UIManager::ImportSave() {
   if (haptics) haptics->HapticButtonClick();
   const SaveTransfer::Result r = SaveTransfer::Import(Prefs(), SaveTransfer::DefaultPath(Prefs()));
   if (!r.ok) {
-    // The reason is for whoever made the file; the player learns that nothing changed.
-    Toast(*this, Phrase("SaveRefused", "Save not imported: the file was refused. Your save is unchanged."), 4.f);
+    // What happened in the player's language; why, for whoever made the file, as it was found.
+    SaveMessage(*this,
+                Phrase("SaveRefused", "Save not imported: the file was refused. Your save is unchanged.") + "\n\n" + r.reason);
     return;
   }
   // The new save's choices at once, then its game: a scene load reads everything again.
@@ -159,6 +166,7 @@ void UIManager::OpenSettings() {
 void UIManager::CloseSettings() {
   if (haptics) haptics->HapticButtonClick();
   Show(ui.settingObject, false);
+  Show(ui.saveMessage, false);
   Show(ui.privacyPanel, false);
   popUpOn = false;
 }
@@ -183,12 +191,10 @@ void UIManager::Privacy() {
   const bool opened = !url.empty() && Services::browser().OpenUrl(url);
   if (!opened) eng::Log::Warn("privacy page could not be opened");
   // Either way the player learns what happened.
-  if (ui.toastText)
-    ui.toastText->text = opened ? Phrase("OpeningPrivacy", "Opening the privacy policy in your browser...")
-                                : Phrase("NoBrowser", "No browser could open the privacy policy.");
-  Show(ui.toast, true);
-  CancelInvoke("HideToast");
-  Invoke("HideToast", 2.5f, [this] { Show(ui.toast, false); });
+  Toast(*this,
+        opened ? Phrase("OpeningPrivacy", "Opening the privacy policy in your browser...")
+               : Phrase("NoBrowser", "No browser could open the privacy policy."),
+        2.5f);
 }
 
 void UIManager::StarCount(int stars) {

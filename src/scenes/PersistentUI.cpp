@@ -1,7 +1,8 @@
 #include "scenes/PersistentUI.h"
 
-#include <array>
+#include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "core/AdButtonActivator.h"
 #include "core/ButtonShineMover.h"
@@ -173,13 +174,13 @@ void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, Core
 }
 
 // A row of choices across the settings card, from its left inset; returns the faces, in order.
-template <size_t N>
-std::array<Image*, N> ChoiceRow(GameObject* panel, const char* prefix, float y, const std::array<std::string, N>& labels,
-                                const std::function<void(int)>& choose) {
+std::vector<Image*> ChoiceRow(GameObject* panel, const char* prefix, float y, const std::vector<std::string>& labels,
+                              const std::function<void(int)>& choose) {
   constexpr float kInset = 40, kGap = 14, kWidth = 880, kHeight = 104;
-  const float each = (kWidth - kGap * (N - 1)) / N;
-  std::array<Image*, N> faces{};
-  for (size_t i = 0; i < N; ++i) {
+  const size_t n = labels.size();
+  const float each = n ? (kWidth - kGap * static_cast<float>(n - 1)) / static_cast<float>(n) : kWidth;
+  std::vector<Image*> faces(n);
+  for (size_t i = 0; i < n; ++i) {
     Button* b = ui::MakeButton(panel, prefix + std::to_string(i), Place::At(ui::kTopLeft, {kInset + i * (each + kGap), y}, {each, kHeight}),
                                labels[i],
                                {.color = Color::Hex(0xE6ECF4),
@@ -228,12 +229,10 @@ void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
   // Each language in its own name, in the order of their codes.
   y -= 6;
   SectionHeading(panel, "LanguageHeading", y, Phrase("LanguageHeading", "Language"));
-  const auto languages = Services::loc().Languages();
-  std::array<std::string, 4> names{"English", "Deutsch", "Espa\u00f1ol", "Fran\u00e7ais"};
-  std::array<std::string, 4> codes{"en", "de", "es", "fr"};
-  for (size_t i = 0; i < languages.size() && i < names.size(); ++i) {
-    codes[i] = languages[i].first;
-    names[i] = languages[i].second;
+  std::vector<std::string> codes, names;
+  for (auto& [code, name] : Services::loc().Languages()) {
+    codes.push_back(code);
+    names.push_back(name);
   }
   const auto langFaces = ChoiceRow(panel, "Language_", y - 64, names, [um, codes](int i) {
     um->ChooseLanguage(codes[static_cast<size_t>(i)]);
@@ -245,14 +244,16 @@ void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
   y -= kSectionRow;
 
   SectionHeading(panel, "NumbersHeading", y, Phrase("NumbersHeading", "Numbers"));
-  w.notationChoices = ChoiceRow<3>(panel, "Notation_", y - 64, {"$1.23M", "$1,234,567", "$1.23e6"},
-                                   [um](int i) { um->ChooseNotation(i); });
+  const auto notation = ChoiceRow(panel, "Notation_", y - 64, {"$1.23M", "$1,234,567", "$1.23e6"},
+                                  [um](int i) { um->ChooseNotation(i); });
+  std::copy(notation.begin(), notation.end(), w.notationChoices.begin());
   y -= kSectionRow;
 
   SectionHeading(panel, "ColoursHeading", y, Phrase("ColoursHeading", "Gain and loss colours"));
-  w.paletteChoices = ChoiceRow<2>(panel, "Palette_", y - 64,
-                                  {Phrase("PaletteStandard", "Standard"), Phrase("PaletteSafe", "Colour-blind safe")},
-                                  [um](int i) { um->ChoosePalette(i); });
+  const auto palette =
+      ChoiceRow(panel, "Palette_", y - 64, {Phrase("PaletteStandard", "Standard"), Phrase("PaletteSafe", "Colour-blind safe")},
+                [um](int i) { um->ChoosePalette(i); });
+  std::copy(palette.begin(), palette.end(), w.paletteChoices.begin());
   // Each choice shows its own gain and loss marks on a white chip, so the colours read on any face.
   const Color marks[2][2] = {{theme::kGain, theme::kLoss}, {theme::kGainSafe, theme::kLossSafe}};
   for (size_t i = 0; i < 2; ++i) {
@@ -303,6 +304,14 @@ void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
       {.color = Color::Clear(), .label = {.size = 40, .color = theme::kSecondary, .bold = true}},
       [um] { um->DataSettingsClickHandler(); });
   w.dataSettingsButton = data->gameObject();
+
+  // What an export or import did, over the settings window.
+  GameObject* message = Window(root, "saveMessage", {880, 700}, Phrase("SaveHeading", "Your save"));
+  w.saveMessage = message->parent();
+  w.saveMessageText = ui::MakeText(message, "saveMessageText", Place::Fill(60, 60, 160, 220), "",
+                                   {.size = 44, .color = theme::kTextDark, .wrap = true});
+  WideButton(message, "CloseSaveMessage", Place::At(ui::kBottom, {0, 50}, {520, 130}), "OK", theme::kPrimary,
+             [g = w.saveMessage] { g->SetActive(false); });
 
   // The privacy screen of platforms whose publisher has none of its own.
   GameObject* privacy = Window(root, "privacyPanel", {860, 900}, Phrase("Privacy", "Privacy"));

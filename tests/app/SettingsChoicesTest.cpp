@@ -95,8 +95,8 @@ TEST(SettingsChoices, ExportAndImportFromTheWindow) {
   const std::string script = WriteFile(
       dir, "s.tts",
       std::string(kOpenSettings) +
-          "tap-ui ExportSaveButton\nexpect-visible toast\nexpect-file data/save-export.json ticker-tycoon-save\n"
-          "expect-file data/save-export.json \"longmoney\"\n"
+          "tap-ui ExportSaveButton\nexpect-visible saveMessageText\nexpect-file data/save-export.json ticker-tycoon-save\n"
+          "expect-file data/save-export.json \"longmoney\"\ntap-ui CloseSaveMessage\nexpect-hidden saveMessageText\n"
           "tap-ui Notation_1\ntap-ui Language_fr\nexpect-pref notation 1\n"
           "tap-ui ImportSaveButton\nexpect-text hapticSettingText Vibration On\n"
           "expect-text moneyText $1.23M\nexpect-text levelText Day 7\nwait-until-scene Gameplay 3\nwait 1.5\n"
@@ -110,8 +110,8 @@ TEST(SettingsChoices, ExportAndImportFromTheWindow) {
   WriteFile(dir + "/data", "save-export.json", "{\"format\": \"ticker-tycoon-save\", \"version\": 1, \"keys\": [");
   const std::string refused = WriteFile(
       dir, "r.tts",
-      std::string(kOpenSettings) + "tap-ui Notation_2\ntap-ui ImportSaveButton\nexpect-visible toast\n"
-                                   "expect-text toastText Save not imported: the file was refused. Your save is unchanged.\n"
+      std::string(kOpenSettings) + "tap-ui Notation_2\ntap-ui ImportSaveButton\nexpect-visible saveMessageText\n"
+                                   "expect-file data/log.txt the file is not a complete save file\n"
                                    "expect-pref notation 2\nexpect-pref level 7\nexpect-visible Notation_2\n");
   r = RunGame("--headless --data-dir " + dir + "/data --script " + refused, "cd " + dir + " &&");
   EXPECT_EQ(r.exitCode, 0) << r.output;
