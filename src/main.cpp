@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   app.commandLine().AddFlag({.name = "--lang",
                              .takesValue = true,
                              .valueName = "CODE",
-                             .help = "language of the texts (en, de, es, fr; default: the system's)",
+                             .help = "language of the texts for this run (en, de, es, fr; default: the saved choice, else the system's)",
                              .onSeen = [](const std::string& v, std::string& err) {
                                if (v.empty()) {
                                  err = "expected a language code";
