@@ -6,7 +6,7 @@
 #   bench/scenes.sh [offscreen|x11] [--runs N] [SCENE ...]
 #   bench/scenes.sh --args SCENE     (prints the game's arguments for that scene)
 # Scenes: menu choice trade tax result gift home-empty home-full virus theft untangle match
-# highest race flip fake sort safe chars style bling shelf farm cars city (default: all).
+# highest race flip fake sort safe chars style bling shelf settings farm cars city (default: all).
 # x11 uses $DISPLAY, or starts an Xvfb of its own when there is none.
 # TT_GAME picks the game binary (default out/release/tickertycoon).
 set -eu
@@ -27,7 +27,7 @@ while [ $# -gt 0 ]; do
   esac
   shift
 done
-[ ${#scenes[@]} -gt 0 ] || scenes=(menu choice trade tax result gift home-empty home-full virus theft untangle match highest race flip fake sort safe chars style bling shelf farm cars city)
+[ ${#scenes[@]} -gt 0 ] || scenes=(menu choice trade tax result gift home-empty home-full virus theft untangle match highest race flip fake sort safe chars style bling shelf settings farm cars city)
 
 full=""
 for k in realestate:12 boat:8 plane:6 pc:5 car:10 house:8 watch:5 necklace:5 char:11 ring:5 glass:5; do
@@ -38,6 +38,7 @@ s=$root/bench/scenes
 recipe() {
   case $1 in
     menu) echo "--seed 11 --pref-int firstrun=1 --bench-after 1 --bench-frames 300" ;;
+    settings) echo "--seed 11 --pref-int firstrun=1 --pref-str longmoney=1234567 --script $s/settings.tts --bench-after 3 --bench-frames 300" ;;
     choice) echo "--seed 11 --bench-after 1 --bench-frames 300" ;;
     trade) echo "--seed 11 --pref-int firstrun=1 --pref-int level=4 --autoplay 1 --bench-after 4 --bench-frames 300" ;;
     tax) echo "--pref-int firstrun=1 --pref-int level=3 --seed 11 --script $s/tax.tts --bench-after 5 --bench-frames 200" ;;

@@ -1,7 +1,9 @@
 // Ticker Tycoon: picks the backends and hands the game's scenes to the app.
 #include <charconv>
 #include <string>
+#include <tuple>
 
+#include "core/SaveTransfer.h"
 #include "engine/app/App.h"
 #include "engine/app/BenchStats.h"
 #include "engine/platform/sdl/SdlAudioOutput.h"
@@ -25,13 +27,32 @@ int main(int argc, char** argv) {
   };
   b.audio = [] { return std::make_unique<eng::SdlAudioOutput>(); };
   b.dataDir = [](const std::string& org, const std::string& app) { return eng::DefaultDataDir(org, app); };
-  eng::App app(
-      {.org = "TickerTycoon", .name = "TickerTycoon", .title = "Ticker Tycoon", .setup = tt::SetupGame},
-      std::move(b));
+  static std::string exportSave, importSave;
+  eng::App app({.org = "TickerTycoon",
+                .name = "TickerTycoon",
+                .title = "Ticker Tycoon",
+                .setup = tt::SetupGame,
+                .beforeStart = [](eng::App& a) { return tt::SaveTransfer::RunCommandLine(a.prefs(), exportSave, importSave); }},
+               std::move(b));
+  for (auto [flag, path, help] :
+       {std::tuple{"--export-save", &exportSave, "write the whole save to FILE (JSON) and exit"},
+        std::tuple{"--import-save", &importSave, "replace the save by FILE after checking it whole, then exit"}})
+    app.commandLine().AddFlag({.name = flag,
+                               .takesValue = true,
+                               .valueName = "FILE",
+                               .help = help,
+                               .onSeen = [path](const std::string& v, std::string& err) {
+                                 if (v.empty()) {
+                                   err = "expected a file name";
+                                   return false;
+                                 }
+                                 *path = v;
+                                 return true;
+                               }});
   app.commandLine().AddFlag({.name = "--lang",
                              .takesValue = true,
                              .valueName = "CODE",
-                             .help = "language of the texts (en, de, es, fr; default: the system's)",
+                             .help = "language of the texts for this run (en, de, es, fr; default: the saved choice, else the system's)",
                              .onSeen = [](const std::string& v, std::string& err) {
                                if (v.empty()) {
                                  err = "expected a language code";

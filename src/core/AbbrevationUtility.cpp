@@ -91,6 +91,68 @@ std::string AbbrevationUtility::SignedDollars(int64_t amount) {
 
 std::string AbbrevationUtility::AbbreviateNumber(double number) {
   if (!std::isfinite(number)) return ToText(number);
+  switch (notation_) {
+    case Notation::Short:
+      return Short(number);
+    case Notation::Full:
+      return Grouped(number);
+    case Notation::Scientific:
+      return std::fabs(number) >= 1e6 ? Scientific(number) : Grouped(number);
+  }
+  return Short(number);
+}
+
+std::string AbbrevationUtility::Grouped(double number) {
+  if (!std::isfinite(number)) return ToText(number);
+  const std::string digits = RoundedText(number, 0);
+  const size_t first = digits[0] == '-' ? 1 : 0;
+  const size_t n = digits.size() - first;
+  std::string out;
+  out.reserve(digits.size() + n / 3);
+  out.append(digits, 0, first);
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0 && (n - i) % 3 == 0) out += ',';
+    out += digits[first + i];
+  }
+  return out;
+}
+
+std::string AbbrevationUtility::Scientific(double number) {
+  if (!std::isfinite(number)) return ToText(number);
+  const double whole = RoundHalfEven(std::fabs(number));
+  if (whole < 100) return Grouped(number);  // no three digits to show
+  int exponent = 0;
+  uint64_t hundreds = 0;  // the mantissa's three digits, 100 to 999
+  if (whole < 9e15) {
+    // Whole dollars: the digits by integer arithmetic, so 9,995,000 rounds as written (to 1.00e7).
+    const auto u = static_cast<uint64_t>(whole);
+    int digits = 0;
+    for (uint64_t v = u; v > 0; v /= 10) ++digits;
+    exponent = digits - 1;
+    uint64_t div = 1;  // what lies below the three digits shown
+    for (int i = 3; i < digits; ++i) div *= 10;
+    hundreds = u / div;
+    const uint64_t rest = u % div;
+    if (rest * 2 > div || (rest * 2 == div && hundreds % 2 == 1)) ++hundreds;
+  } else {
+    exponent = static_cast<int>(std::floor(std::log10(whole)));
+    hundreds = static_cast<uint64_t>(RoundHalfEven(whole / std::pow(10.0, exponent - 2)));
+  }
+  if (hundreds >= 1000) {  // 9.995 rounds up to 10.00: one power more instead
+    hundreds /= 10;
+    ++exponent;
+  }
+  std::string out = number < 0 ? "-" : "";
+  out += static_cast<char>('0' + hundreds / 100);
+  out += '.';
+  out += static_cast<char>('0' + hundreds / 10 % 10);
+  out += static_cast<char>('0' + hundreds % 10);
+  out += 'e';
+  out += std::to_string(exponent);
+  return out;
+}
+
+std::string AbbrevationUtility::Short(double number) {
   const int digits = DecimalsFor(number);
   const double magnitude = std::fabs(number);
   for (auto it = abbrevations.rbegin(); it != abbrevations.rend(); ++it) {

@@ -31,12 +31,23 @@ class AbbrevationUtility {
       {1e36, "Un"},
   }};
 
-  // The short text of `number`: a rounded mantissa and the suffix of the largest threshold
+  // How amounts are written, the player's choice: Short (the default, below), Full digits
+  // with grouping ("1,250", "3,400,000") or Scientific from a million on ("3.40e6"; grouped
+  // digits below). One setting for every label, so it lives here with the formatting.
+  enum class Notation { Short, Full, Scientific };
+  static void SetNotation(Notation n) { notation_ = n; }
+  static Notation notation() { return notation_; }
+
+  // The text of `number` in the current notation. Short:: a rounded mantissa and the suffix of the largest threshold
   // not above |number| (chosen before rounding, so 999999 is "1000K"), or the number itself
   // rounded to a whole below 1000. Decimals: 2 in (1e3, 1e4) and (1e6, 1e7), 1 in (1e4, 1e5)
   // and above 1e7, else 0 (negative numbers always 0). NaN and infinities read "NaN",
   // "Infinity" and "-Infinity".
   static std::string AbbreviateNumber(double number);
+  // Whole digits with a ',' between groups of three: 1234567 -> "1,234,567".
+  static std::string Grouped(double number);
+  // Two decimals of the mantissa and the power of ten: 3400000 -> "3.40e6".
+  static std::string Scientific(double number);
   // A gain or a loss in dollars, told apart without colour: "+$35 ▲", "-$1.2K ▼", "$0".
   static std::string SignedDollars(int64_t amount);
   // `value` rounded to `digits` decimal places, an exact half going to the even neighbour
@@ -45,6 +56,10 @@ class AbbrevationUtility {
   // The text of a double: plain decimal digits, no exponent, no group separators, no trailing
   // zeros, '.' as the decimal mark, whatever the system locale (one text on every device).
   static std::string ToText(double value);
+
+ private:
+  static inline Notation notation_ = Notation::Short;
+  static std::string Short(double number);
 };
 
 }  // namespace tt

@@ -39,6 +39,13 @@ struct CoreWidgets {
   eng::Text* hapticSettingText = nullptr;
   eng::GameObject* dataSettingsButton = nullptr;
   eng::GameObject* privacyPanel = nullptr;
+  // The settings window's choices: one button per language (by code), notation and palette.
+  std::vector<std::pair<std::string, eng::Image*>> languageChoices;
+  std::array<eng::Image*, 3> notationChoices{};
+  std::array<eng::Image*, 2> paletteChoices{};
+  // What an export or import did: where the file went, or why it was refused.
+  eng::GameObject* saveMessage = nullptr;
+  eng::Text* saveMessageText = nullptr;
   // Rating window.
   eng::GameObject* ratingWindow = nullptr;
   std::array<eng::Image*, 5> starsLit{};

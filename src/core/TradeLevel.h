@@ -27,6 +27,8 @@ class TradeLevel {
   // Buy/sell button colours from whether a unit is held; the buy button alone.
   virtual void ToggleButtons() {}
   virtual void ToggleBuyButton(bool enabled) {}
+  // The gain/loss palette changed: the machine's faces and chart take it on at once.
+  virtual void PaletteChanged() {}
   // The profit pop-up after a sale.
   virtual void SetSellProfit(int64_t amount) {}
   // The target fill bar (animated) and its text.

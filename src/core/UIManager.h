@@ -160,9 +160,23 @@ class UIManager : public eng::Component {
   void ShowAndroidReview();
   void ShowReviewPopup();
   void CloseRatingWindow();
+  // The player's choices of language, number notation and gain/loss palette: each saved at once
+  // and shown at once, on every text there is, without a restart.
+  void ChooseLanguage(const std::string& code);
+  void ChooseNotation(int notation);
+  void ChoosePalette(int palette);
+  // The choices' buttons show which one is on.
+  void ShowSettingChoices();
+  // The save to a file in the data folder, and back (the window says where, or why not).
+  void ExportSave();
+  void ImportSave();
+  // The stored choices, applied at start-up; a language given for this run wins over the stored one.
+  static void ApplyStoredSettings(bool languageGivenForRun);
 
   // --- trading rules of a trade level (UIManagerTrade.cpp) ---
   void SetTargetProfit();
+  // The goal line and the machine's progress text, from the target and the profit so far.
+  void ShowTargetTexts();
   void SetBuyPrice(int32_t value) { currentPrice = value; }
   void SetSellPrice(int32_t value) { currentPrice = value; }
   // The bid leaves the player's money and becomes the machine's trading balance.

@@ -71,7 +71,7 @@ void UIManager::ShowRewarded(RewardedAds type) {
 // --- the result window ---
 
 void UIManager::ChangeTextColor(eng::Text* text, int64_t amount) {
-  if (text) text->color = amount < 0 ? theme::kLossOnDark : amount > 0 ? theme::kGainOnDark : theme::kGold;
+  if (text) text->color = amount < 0 ? theme::LossOnDark() : amount > 0 ? theme::GainOnDark() : theme::kGold;
 }
 
 void UIManager::ResultWindow(bool success) {
@@ -92,7 +92,7 @@ void UIManager::ResultWindow(bool success) {
     const int64_t tax = trade->TaxPayedAmount();
     SetText(ui.biddingAmountText, Dollars(targetProfit));
     SetText(ui.biddingAmountCaption, Phrase("TargetProfit", "Target Profit"));
-    if (ui.taxAmount) ui.taxAmount->color = theme::kLossOnDark;
+    if (ui.taxAmount) ui.taxAmount->color = theme::LossOnDark();
     SetText(ui.taxAmount, AbbrevationUtility::SignedDollars(tax));
     SetText(ui.taxExchangeHeaderText, Phrase("TaxPayed", "Tax Payed"));
     teProfit = targetProfit + tax;

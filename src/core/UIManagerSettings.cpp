@@ -1,12 +1,20 @@
 // The settings window, the rating window and the review requests.
+#include <algorithm>
+#include <functional>
 #include <memory>
 
+#include "core/AbbrevationUtility.h"
 #include "core/GamePrefs.h"
+#include "core/SaveTransfer.h"
+#include "core/TextRelayout.h"
+#include "core/Theme.h"
+#include "core/TradeLevel.h"
 #include "core/HapticsManager.h"
 #include "core/Phrases.h"
 #include "core/UIManager.h"
 #include "core/UIManagerParts.h"
 #include "engine/core/Log.h"
+#include "engine/ui/UIBuilder.h"
 #include "services/Services.h"
 
 namespace tt {
@@ -15,7 +23,136 @@ namespace {
 std::string VibrationLabel(bool on) {
   return on ? Phrase("VibrationOn", "Vibration On") : Phrase("VibrationOff", "Vibration Off");
 }
+
+// Chosen and not chosen, on the white settings card.
+constexpr eng::Color kChosen = theme::kSecondary, kNotChosen = eng::Color::Hex(0xE6ECF4);
+
+void MarkChoice(eng::Image* face, bool chosen) {
+  if (!face) return;
+  face->color = chosen ? kChosen : kNotChosen;
+  if (eng::Button* b = face->gameObject()->GetComponent<eng::Button>(); eng::Text* label = b ? eng::ui::LabelOf(b) : nullptr)
+    label->color = chosen ? eng::Color::White() : theme::kTextDark;
+}
+
+AbbrevationUtility::Notation NotationOf(int64_t n) {
+  return n == 1 ? AbbrevationUtility::Notation::Full
+                : n == 2 ? AbbrevationUtility::Notation::Scientific : AbbrevationUtility::Notation::Short;
+}
 }  // namespace
+
+void UIManager::ApplyStoredSettings(bool languageGivenForRun) {
+  AbbrevationUtility::SetNotation(NotationOf(Prefs().GetInt("notation", 0)));
+  theme::g_palette = Prefs().GetInt("palette", 0) == 1 ? theme::Palette::ColourBlind : theme::Palette::Standard;
+  // The language the run started in (the system's): what a save without a choice speaks.
+  // A language given for the run (--lang) holds for the whole run, through an import too.
+  static const std::string startLanguage = Services::loc().language();
+  static const bool givenForRun = languageGivenForRun;
+  if (languageGivenForRun || givenForRun) return;
+  const std::string lang = Prefs().GetString("language", "");
+  if (lang.empty()) {
+    Services::loc().SetLanguage(startLanguage);
+  } else if (!Services::loc().SetLanguage(lang)) {
+    eng::Log::Warn("the saved language {} has no phrase table; keeping {}", lang, Services::loc().language());
+  }
+}
+
+namespace {
+// Runs `change` (which may switch the language) and writes every text again if it did.
+void RelayoutAround(UIManager& um, const std::function<void()>& change) {
+  ILocalization& loc = Services::loc();
+  const std::string before = loc.language();
+  TextRelayout relayout;
+  relayout.Capture(loc);
+  change();
+  if (loc.language() == before) return;
+  relayout.Apply(um.world(), loc);
+  // Texts that mix words and numbers are written by their owners.
+  um.SetMoneyText();
+  um.ShowTargetTexts();
+  if (um.ui.hapticSettingText)
+    um.ui.hapticSettingText->text = VibrationLabel(um.haptics && um.haptics->GetHapticsActive());
+}
+}  // namespace
+
+void UIManager::ChooseLanguage(const std::string& code) {
+  if (haptics) haptics->HapticButtonClick();
+  RelayoutAround(*this, [&code] {
+    // No table for it: nothing changes and nothing is saved.
+    if (code != Services::loc().language() && Services::loc().SetLanguage(code))
+      Prefs().SetString("language", Services::loc().language());
+  });
+  ShowSettingChoices();
+}
+
+void UIManager::ChooseNotation(int notation) {
+  if (haptics) haptics->HapticButtonClick();
+  Prefs().SetInt("notation", std::clamp(notation, 0, 2));
+  AbbrevationUtility::SetNotation(NotationOf(notation));
+  SetMoneyText();
+  ShowTargetTexts();
+  if (ui.freeMoneyText && ui.getFreeMoney && ui.getFreeMoney->activeSelf())
+    ui.freeMoneyText->text = "$" + AbbrevationUtility::AbbreviateNumber(static_cast<double>(freeMoneyRewardAmount));
+  ShowSettingChoices();
+}
+
+void UIManager::ChoosePalette(int palette) {
+  if (haptics) haptics->HapticButtonClick();
+  Prefs().SetInt("palette", palette == 1 ? 1 : 0);
+  theme::g_palette = palette == 1 ? theme::Palette::ColourBlind : theme::Palette::Standard;
+  if (TradeLevel::current) TradeLevel::current->PaletteChanged();
+  ShowSettingChoices();
+}
+
+void UIManager::ShowSettingChoices() {
+  const std::string lang = Services::loc().language();
+  for (auto& [code, face] : ui.languageChoices) MarkChoice(face, code == lang);
+  const int notation = static_cast<int>(AbbrevationUtility::notation());
+  for (size_t i = 0; i < ui.notationChoices.size(); ++i)
+    MarkChoice(ui.notationChoices[i], static_cast<int>(i) == notation);
+  for (size_t i = 0; i < ui.paletteChoices.size(); ++i)
+    MarkChoice(ui.paletteChoices[i], static_cast<int>(i) == static_cast<int>(theme::g_palette));
+}
+
+namespace {
+// A short note over everything, gone after `seconds`.
+void Toast(UIManager& um, const std::string& text, float seconds) {
+  if (um.ui.toastText) um.ui.toastText->text = text;
+  Show(um.ui.toast, true);
+  um.CancelInvoke("HideToast");
+  um.Invoke("HideToast", seconds, [&um] { Show(um.ui.toast, false); });
+}
+
+void SaveMessage(UIManager& um, const std::string& text) {
+  if (um.ui.saveMessageText) um.ui.saveMessageText->text = text;
+  Show(um.ui.saveMessage, true);
+}
+}  // namespace
+
+void UIManager::ExportSave() {
+  if (haptics) haptics->HapticButtonClick();
+  Prefs().Save();
+  const SaveTransfer::Result r = SaveTransfer::Export(Prefs(), SaveTransfer::DefaultPath(Prefs()));
+  SaveMessage(*this, r.ok ? Phrase("SaveExported", "Save exported to") + "\n\n" + SaveTransfer::DefaultPath(Prefs())
+                          : Phrase("SaveExportFailed", "The save could not be written to a file.") + "\n\n" + r.reason);
+}
+
+void UIManager::ImportSave() {
+  if (haptics) haptics->HapticButtonClick();
+  const SaveTransfer::Result r = SaveTransfer::Import(Prefs(), SaveTransfer::DefaultPath(Prefs()));
+  if (!r.ok) {
+    // What happened in the player's language; why, for whoever made the file, as it was found.
+    SaveMessage(*this,
+                Phrase("SaveRefused", "Save not imported: the file was refused. Your save is unchanged.") + "\n\n" + r.reason);
+    return;
+  }
+  // The new save's choices at once, then its game: a scene load reads everything again.
+  RelayoutAround(*this, [] { ApplyStoredSettings(false); });
+  if (TradeLevel::current) TradeLevel::current->PaletteChanged();
+  if (haptics) haptics->hapticsActive = Prefs().GetInt("haptics", 1) == 1;
+  Toast(*this, Phrase("SaveImported", "Save imported"), 3.f);
+  CloseSettings();
+  SelectScene(static_cast<int>(Scenes::Gameplay));
+}
 
 void UIManager::OpenSettings() {
   Show(ui.settingObject, true);
@@ -23,11 +160,13 @@ void UIManager::OpenSettings() {
   SetDataSettingsButton();
   if (ui.hapticSettingText)
     ui.hapticSettingText->text = VibrationLabel(haptics && haptics->GetHapticsActive());
+  ShowSettingChoices();
 }
 
 void UIManager::CloseSettings() {
   if (haptics) haptics->HapticButtonClick();
   Show(ui.settingObject, false);
+  Show(ui.saveMessage, false);
   Show(ui.privacyPanel, false);
   popUpOn = false;
 }
@@ -52,12 +191,10 @@ void UIManager::Privacy() {
   const bool opened = !url.empty() && Services::browser().OpenUrl(url);
   if (!opened) eng::Log::Warn("privacy page could not be opened");
   // Either way the player learns what happened.
-  if (ui.toastText)
-    ui.toastText->text = opened ? Phrase("OpeningPrivacy", "Opening the privacy policy in your browser...")
-                                : Phrase("NoBrowser", "No browser could open the privacy policy.");
-  Show(ui.toast, true);
-  CancelInvoke("HideToast");
-  Invoke("HideToast", 2.5f, [this] { Show(ui.toast, false); });
+  Toast(*this,
+        opened ? Phrase("OpeningPrivacy", "Opening the privacy policy in your browser...")
+               : Phrase("NoBrowser", "No browser could open the privacy policy."),
+        2.5f);
 }
 
 void UIManager::StarCount(int stars) {

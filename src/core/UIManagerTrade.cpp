@@ -32,10 +32,17 @@ void UIManager::SetTargetProfit() {
   maxTarget = m;
   targetProfit = static_cast<int64_t>(eng::Random::Range(static_cast<float>(m / 2), static_cast<float>(m)));
   if (level == 1) targetProfit = 35;
+  ShowTargetTexts();
+}
+
+void UIManager::ShowTargetTexts() {
   if (ui.targetText)
     ui.targetText->text =
         Phrase("MakeProfitBefore", "Make ") + "$" + Abbrev(targetProfit) + Phrase("MakeProfitAfter", " profit!");
-  if (machine) machine->SetFillText("+$0/" + Abbrev(targetProfit));
+  const int64_t magnitude = totalProfit < 0 ? -totalProfit : totalProfit;
+  if (TradeLevel* machine = TradeLevel::current)
+    machine->SetFillText(std::string(totalProfit < 0 ? "-" : "+") + "$" + Abbrev(magnitude) + "/" +
+                         Abbrev(targetProfit));
 }
 
 void UIManager::SetBidMoney(int64_t amount) {
@@ -81,10 +88,7 @@ void UIManager::Sell() {
   bidMoney += currentPrice;
   profit = bidMoney - moneyAtStart;
   totalProfit += profit;
-  const int64_t magnitude = totalProfit < 0 ? -totalProfit : totalProfit;
-  if (machine)
-    machine->SetFillText(std::string(totalProfit < 0 ? "-" : "+") + "$" + Abbrev(magnitude) + "/" +
-                         Abbrev(targetProfit));
+  ShowTargetTexts();
   SetMoneyText();
   currentPrice = 0;
   isBought = false;

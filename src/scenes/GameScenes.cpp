@@ -2,6 +2,7 @@
 
 #include "core/GamePrefs.h"
 #include "core/Scenes.h"
+#include "core/UIManager.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "scenes/SceneBuilders.h"
@@ -32,6 +33,7 @@ void SetupGame(eng::App& app) {
   eng::Log::Info("assets from {}", ServiceConfig::DefaultAssetDir());
   Services::InstallLocal(
       {.assetDir = "", .language = g_language, .dataDir = app.dataDir(), .adsMode = g_adsMode});
+  UIManager::ApplyStoredSettings(!g_language.empty());
   eng::World& w = app.world();
   auto reg = [&w](Scenes s, eng::World::SceneBuilder b) {
     w.RegisterScene(static_cast<int>(s), std::string(SceneName(s)), std::move(b));

@@ -1,5 +1,9 @@
 #include "scenes/PersistentUI.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "core/AdButtonActivator.h"
 #include "core/ButtonShineMover.h"
 #include "core/Phrases.h"
@@ -12,6 +16,7 @@
 #include "engine/ui/UIBuilder.h"
 #include "core/UIKit.h"
 #include "scenes/WealthUI.h"
+#include "services/Services.h"
 #include "wealth/effects/MoneyCollectScript.h"
 
 namespace tt {
@@ -168,32 +173,145 @@ void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, Core
   }
 }
 
+// A row of choices across the settings card, from its left inset; returns the faces, in order.
+std::vector<Image*> ChoiceRow(GameObject* panel, const char* prefix, float y, const std::vector<std::string>& labels,
+                              const std::function<void(int)>& choose) {
+  constexpr float kInset = 40, kGap = 14, kWidth = 880, kHeight = 104;
+  const size_t n = labels.size();
+  const float each = n ? (kWidth - kGap * static_cast<float>(n - 1)) / static_cast<float>(n) : kWidth;
+  std::vector<Image*> faces(n);
+  for (size_t i = 0; i < n; ++i) {
+    Button* b = ui::MakeButton(panel, prefix + std::to_string(i), Place::At(ui::kTopLeft, {kInset + i * (each + kGap), y}, {each, kHeight}),
+                               labels[i],
+                               {.color = Color::Hex(0xE6ECF4),
+                                .radius = 30,
+                                .edgeColor = Color::Hex(0xC5D0DE),
+                                .edgeHeight = 8,
+                                .label = {.size = 40, .color = theme::kTextDark, .bold = true, .bestFit = true, .minSize = 24}},
+                               [choose, i] { choose(static_cast<int>(i)); });
+    ui::LabelOf(b)->gameObject()->GetComponent<RectTransform>()->SetInsets(12, 12, 0, 0);
+    faces[i] = static_cast<Image*>(b->targetGraphic());
+  }
+  return faces;
+}
+
+Text* SectionHeading(GameObject* panel, const char* name, float y, const std::string& text) {
+  return ui::MakeText(panel, name, Place::At(ui::kTopLeft, {48, y}, {860, 56}), text,
+                      {.size = 40, .color = Color::Hex(0x6B7A90), .bold = true, .align = TextAnchor::MiddleLeft});
+}
+
 void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
-  GameObject* panel = Window(root, "settingObject", {860, 1000}, Phrase("Settings", "Settings"));
+  // The switches, one row each; then the choices in sections, the save, and rating and privacy.
+  struct Switch {
+    const char* name;
+    std::string label;
+    std::function<void()> click;
+    Text** text;
+    const char* textName;
+  } switches[] = {
+      {"VibrationToggle", Phrase("VibrationOn", "Vibration On"), [um] { um->ToggleHaptics(); }, &w.hapticSettingText,
+       "hapticSettingText"},
+  };
+  constexpr float kSwitchRow = 132, kSectionRow = 182;
+  const float height = 1320 + kSwitchRow * static_cast<float>(std::size(switches));
+  GameObject* panel = Window(root, "settingObject", {960, height}, Phrase("Settings", "Settings"));
   w.settingObject = panel->parent();
   RoundButton(panel, "CloseSettings", Place::At(ui::kTopRight, {20, 20}, {110, 110}), "\u2715", theme::kLoss,
               [um] { um->CloseSettings(); });
-  // One column; the data settings entry comes last, as it shows only where it is needed.
-  float y = -180;
-  auto next = [&y] {
-    float at = y;
-    y -= 170;
-    return Place::At(ui::kTop, {0, at}, {640, 150});
+  float y = -175;
+  for (Switch& s : switches) {
+    Button* b = WideButton(panel, s.name, Place::At(ui::kTop, {0, y}, {880, 112}), s.label, theme::kSecondary, s.click);
+    *s.text = ui::LabelOf(b);
+    (*s.text)->gameObject()->name = s.textName;
+    y -= kSwitchRow;
+  }
+
+  // Each language in its own name, in the order of their codes.
+  y -= 6;
+  SectionHeading(panel, "LanguageHeading", y, Phrase("LanguageHeading", "Language"));
+  std::vector<std::string> codes, names;
+  for (auto& [code, name] : Services::loc().Languages()) {
+    codes.push_back(code);
+    names.push_back(name);
+  }
+  const auto langFaces = ChoiceRow(panel, "Language_", y - 64, names, [um, codes](int i) {
+    um->ChooseLanguage(codes[static_cast<size_t>(i)]);
+  });
+  for (size_t i = 0; i < langFaces.size(); ++i) {
+    langFaces[i]->gameObject()->name = "Language_" + codes[i];
+    w.languageChoices.emplace_back(codes[i], langFaces[i]);
+  }
+  y -= kSectionRow;
+
+  SectionHeading(panel, "NumbersHeading", y, Phrase("NumbersHeading", "Numbers"));
+  const auto notation = ChoiceRow(panel, "Notation_", y - 64, {"$1.23M", "$1,234,567", "$1.23e6"},
+                                  [um](int i) { um->ChooseNotation(i); });
+  std::copy(notation.begin(), notation.end(), w.notationChoices.begin());
+  y -= kSectionRow;
+
+  SectionHeading(panel, "ColoursHeading", y, Phrase("ColoursHeading", "Gain and loss colours"));
+  const auto palette =
+      ChoiceRow(panel, "Palette_", y - 64, {Phrase("PaletteStandard", "Standard"), Phrase("PaletteSafe", "Colour-blind safe")},
+                [um](int i) { um->ChoosePalette(i); });
+  std::copy(palette.begin(), palette.end(), w.paletteChoices.begin());
+  // Each choice shows its own gain and loss marks on a white chip, so the colours read on any face.
+  const Color marks[2][2] = {{theme::kGain, theme::kLoss}, {theme::kGainSafe, theme::kLossSafe}};
+  for (size_t i = 0; i < 2; ++i) {
+    GameObject* face = w.paletteChoices[i]->gameObject();
+    Image* chip = ui::MakePanel(face, "Marks", Place::At(ui::kLeft, {14, 4}, {112, 72}), Color::White(), 24);
+    chip->raycastTarget = false;
+    ui::MakeText(chip->gameObject(), "Up", Place::At(ui::kLeft, {8, 0}, {50, 64}), "\u25B2",
+                 {.size = 40, .color = marks[i][0], .bold = true});
+    ui::MakeText(chip->gameObject(), "Down", Place::At(ui::kRight, {-8, 0}, {50, 64}), "\u25BC",
+                 {.size = 40, .color = marks[i][1], .bold = true});
+    Text* label = ui::LabelOf(face->GetComponent<Button>());
+    label->gameObject()->GetComponent<RectTransform>()->SetInsets(136, 12, 0, 0);
+    label->wrap = true;  // a long name takes two lines rather than a small size
+    label->minSize = 34;
+  }
+  y -= kSectionRow;
+
+  // Half-width buttons: a long label takes two lines rather than a small size.
+  auto half = [](Button* b) {
+    Text* label = ui::LabelOf(b);
+    label->wrap = true;
+    label->minSize = 34;
+    label->gameObject()->GetComponent<RectTransform>()->SetInsets(16, 16, 0, 0);
   };
-  Button* vib = WideButton(panel, "VibrationToggle", next(), Phrase("VibrationOn", "Vibration On"), theme::kSecondary,
-                           [um] { um->ToggleHaptics(); });
-  w.hapticSettingText = ui::LabelOf(vib);
-  w.hapticSettingText->gameObject()->name = "hapticSettingText";
-  WideButton(panel, "RateUsButton", next(), Phrase("RateUs", "Rate us") + " \u2605", theme::kPrimary,
-             [um] { um->ShowReviewPopup(); });
-  WideButton(panel, "PrivacySettingsButton", next(), Phrase("PrivacySettings", "Privacy settings"), theme::kSecondary,
-             [um] { um->OpenPrivacySettings(); });
-  WideButton(panel, "PrivacyButton", next(), Phrase("PrivacyPolicy", "Privacy policy"), theme::kSecondary, [um] { um->Privacy(); });
+  SectionHeading(panel, "SaveHeading", y, Phrase("SaveHeading", "Your save"));
+  half(WideButton(panel, "ExportSaveButton", Place::At(ui::kTopLeft, {40, y - 64}, {433, 112}), Phrase("ExportSave", "Export save"),
+             theme::kSecondary, [um] { um->ExportSave(); }));
+  half(WideButton(panel, "ImportSaveButton", Place::At(ui::kTopLeft, {487, y - 64}, {433, 112}), Phrase("ImportSave", "Import save"),
+             theme::kSecondary, [um] { um->ImportSave(); }));
+  y -= kSectionRow + 24;
+
+  WideButton(panel, "RateUsButton", Place::At(ui::kTop, {0, y}, {880, 112}), Phrase("RateUs", "Rate us") + " \u2605",
+             theme::kPrimary, [um] { um->ShowReviewPopup(); });
+  y -= kSwitchRow;
+  // The privacy entries as links under the buttons: read rarely, and long in some languages.
+  auto link = [&](const char* name, const std::string& label, std::function<void()> click) {
+    ui::MakeButton(panel, name, Place::At(ui::kTop, {0, y}, {880, 76}), label,
+                   {.color = Color::Clear(),
+                    .label = {.size = 42, .color = theme::kSecondary, .bold = true, .bestFit = true, .minSize = 30}},
+                   std::move(click));
+    y -= 84;
+  };
+  link("PrivacySettingsButton", Phrase("PrivacySettings", "Privacy settings"), [um] { um->OpenPrivacySettings(); });
+  link("PrivacyButton", Phrase("PrivacyPolicy", "Privacy policy"), [um] { um->Privacy(); });
+  // Last, as it shows only where it is needed.
   Button* data = ui::MakeButton(
       panel, "dataSettingsButton", Place::At(ui::kBottom, {0, 20}, {640, 80}), Phrase("DataSettings", "Data settings"),
       {.color = Color::Clear(), .label = {.size = 40, .color = theme::kSecondary, .bold = true}},
       [um] { um->DataSettingsClickHandler(); });
   w.dataSettingsButton = data->gameObject();
+
+  // What an export or import did, over the settings window.
+  GameObject* message = Window(root, "saveMessage", {880, 700}, Phrase("SaveHeading", "Your save"));
+  w.saveMessage = message->parent();
+  w.saveMessageText = ui::MakeText(message, "saveMessageText", Place::Fill(60, 60, 160, 220), "",
+                                   {.size = 44, .color = theme::kTextDark, .wrap = true});
+  WideButton(message, "CloseSaveMessage", Place::At(ui::kBottom, {0, 50}, {520, 130}), "OK", theme::kPrimary,
+             [g = w.saveMessage] { g->SetActive(false); });
 
   // The privacy screen of platforms whose publisher has none of its own.
   GameObject* privacy = Window(root, "privacyPanel", {860, 900}, Phrase("Privacy", "Privacy"));

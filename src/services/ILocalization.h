@@ -1,7 +1,10 @@
 #pragma once
 // Texts shown to the player, looked up by phrase name in the current language.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tt {
 
@@ -15,6 +18,10 @@ class ILocalization {
   virtual bool SetLanguage(const std::string& code) = 0;
   // The current language's code.
   virtual std::string language() const = 0;
+  // The languages there are tables for: code and the language's name in itself, by code.
+  virtual std::vector<std::pair<std::string, std::string>> Languages() const { return {{language(), language()}}; }
+  // Every phrase of the tables with its text in the current language.
+  virtual void ForEachPhrase(const std::function<void(std::string_view phrase, std::string_view text)>& fn) const {}
 };
 
 }  // namespace tt

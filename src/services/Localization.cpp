@@ -1,5 +1,6 @@
 #include "services/Localization.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +41,33 @@ std::string Localization::Get(std::string_view phrase, std::string_view fallback
   return std::string(fallback);
 }
 
+std::vector<std::pair<std::string, std::string>> Localization::Languages() const {
+  // Each table names its own language under "LanguageName"; one without it is listed by code.
+  std::vector<std::pair<std::string, std::string>> out;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_, ec)) {
+    if (entry.path().extension() != ".json") continue;
+    const std::string code = entry.path().stem().string();
+    if (code.size() != 2) continue;
+    Table table;
+    if (code == "en") table = english_;
+    else if (!Load(code, table)) continue;
+    auto it = table.find(std::string_view("LanguageName"));
+    out.emplace_back(code, it != table.end() ? it->second : code);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+void Localization::ForEachPhrase(const std::function<void(std::string_view, std::string_view)>& fn) const {
+  for (const auto& [phrase, text] : english_) {
+    auto it = current_.find(phrase);
+    fn(phrase, it != current_.end() ? it->second : text);
+  }
+  for (const auto& [phrase, text] : current_)
+    if (!english_.count(phrase)) fn(phrase, text);
+}
+
 bool Localization::SetLanguage(const std::string& code) {
   const std::string lang = LanguageOf(code);
   if (lang.empty()) return false;
@@ -55,7 +83,7 @@ bool Localization::SetLanguage(const std::string& code) {
   return true;
 }
 
-bool Localization::Load(const std::string& code, Table& out) {
+bool Localization::Load(const std::string& code, Table& out) const {
   const std::string path = PathOf(code);
   auto fail = [&](const std::string& why) {
     if (reported_.insert(path).second)

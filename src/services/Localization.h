@@ -20,6 +20,8 @@ class Localization : public ILocalization {
   std::string Get(std::string_view phrase, std::string_view fallback) override;
   bool SetLanguage(const std::string& code) override;
   std::string language() const override { return language_; }
+  std::vector<std::pair<std::string, std::string>> Languages() const override;
+  void ForEachPhrase(const std::function<void(std::string_view, std::string_view)>& fn) const override;
 
   // The language part of a locale, lower case: "de-AT" and "DE_at" give "de".
   static std::string LanguageOf(std::string_view locale);
@@ -27,13 +29,13 @@ class Localization : public ILocalization {
  private:
   using Table = std::map<std::string, std::string, std::less<>>;
   // Reads one table; false (logged once per file) when it is missing or broken.
-  bool Load(const std::string& code, Table& out);
+  bool Load(const std::string& code, Table& out) const;
   std::string PathOf(const std::string& code) const;
 
   std::string dir_;
   Table english_, current_;
   std::string language_ = "en";
-  std::set<std::string> reported_;  // files already logged as unusable
+  mutable std::set<std::string> reported_;  // files already logged as unusable
 };
 
 }  // namespace tt

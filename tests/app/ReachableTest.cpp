@@ -1,6 +1,6 @@
 // On every phone shape the things a player must press lie inside the screen with room to
 // spare, and nothing covers them: the start menu, the bid cards, the 3D buy and sell buttons,
-// the tax stop, the cash machine, the result and gift windows.
+// the tax stop, the cash machine, the result, gift and settings windows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,6 +26,13 @@ TEST(Reachable, PressedThingsLieOnScreenUncoveredOnEveryShape) {
        "wait-until-visible TaxStopButton 3\nwait 1.5\nexpect-reachable TaxStopButton\ntap-ui TaxStopButton\n"
        "wait-until-visible ResultPanel 8\nwait 2.1\nexpect-reachable continueButtonObject\n"
        "tap-ui continueButtonObject\nwait-until-visible GiftPanel 3\nwait 1.1\nexpect-reachable continueButton\n"},
+      {"settings", "",
+       "wait-until-scene Gameplay 4\nwait-until-visible SettingsButton 3\nwait 0.5\ntap-ui SettingsButton\nwait 0.5\n"
+       "expect-reachable CloseSettings\nexpect-reachable VibrationToggle\nexpect-reachable Language_de\n"
+       "expect-reachable Language_fr\nexpect-reachable Notation_0\nexpect-reachable Notation_2\n"
+       "expect-reachable Palette_0\nexpect-reachable Palette_1\nexpect-reachable ExportSaveButton\n"
+       "expect-reachable ImportSaveButton\nexpect-reachable RateUsButton\nexpect-reachable PrivacySettingsButton\n"
+       "expect-reachable PrivacyButton\n"},
       {"exchange", "--pref-int level=5",
        "wait-until-scene Gameplay 4\nwait-until-visible PlayButton 3\nwait 0.5\ntap-ui PlayButton\n"
        "wait-until-visible EuroText 3\nwait 1.5\nexpect-reachable ExchangeButton\n"},

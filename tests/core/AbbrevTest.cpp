@@ -149,3 +149,39 @@ TEST(AbbrevationUtility, DigitsMatchTheTextOfTheRoundedValue) {
       ASSERT_EQ(AbbrevationUtility::AbbreviateNumber(-n), reference(-n)) << -n;
     }
 }
+
+// The other two notations: full digits grouped in threes, and scientific from a million on.
+TEST(AbbrevationUtility, FullAndScientificNotations) {
+  using N = AbbrevationUtility::Notation;
+  struct Case {
+    double n;
+    const char* full;
+    const char* scientific;
+  } cases[] = {
+      {0, "0", "0"},
+      {999, "999", "999"},
+      {1250, "1,250", "1,250"},
+      {2.5, "2", "2"},  // whole dollars, halves to even as in the short form
+      {999999.5, "1,000,000", "1,000,000"},
+      {1000000, "1,000,000", "1.00e6"},
+      {3400000, "3,400,000", "3.40e6"},
+      {9995000, "9,995,000", "1.00e7"},  // the mantissa rounds up to 10: one power more
+      {1234567890, "1,234,567,890", "1.23e9"},
+      {-1234567, "-1,234,567", "-1.23e6"},
+      {-999, "-999", "-999"},
+      {1e21, "1,000,000,000,000,000,000,000", "1.00e21"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.n);
+    AbbrevationUtility::SetNotation(N::Full);
+    EXPECT_EQ(AbbrevationUtility::AbbreviateNumber(c.n), c.full);
+    AbbrevationUtility::SetNotation(N::Scientific);
+    EXPECT_EQ(AbbrevationUtility::AbbreviateNumber(c.n), c.scientific);
+  }
+  // Money labels and signed amounts follow the notation too.
+  EXPECT_EQ(AbbrevationUtility::SignedDollars(-3400000), "-$3.40e6 \u25BC");
+  AbbrevationUtility::SetNotation(N::Full);
+  EXPECT_EQ(AbbrevationUtility::SignedDollars(12345), "+$12,345 \u25B2");
+  AbbrevationUtility::SetNotation(N::Short);
+  EXPECT_EQ(AbbrevationUtility::AbbreviateNumber(3400000), "3.4M") << "back to the default";
+}

@@ -27,9 +27,12 @@ using namespace tt;
 namespace {
 
 // Words that read the same in every language of the game: names, units and the ticker symbols
-// of the decorative quote screens.
-const std::set<std::string> kSameEverywhere = {"Bitcoin", "Btc", "BTC", "USD", "ETH", "EUR", "GAS", "OIL",
-                                               "GOLD",    "TSLA", "TOTAL", "Max", "OK",  "Ava"};
+// of the decorative quote screens; the languages of the settings window, each in its own name
+// (as the words are split at accented letters: "Espa" "ol", "Fran" "ais"); "Standard", which
+// German and French share.
+const std::set<std::string> kSameEverywhere = {"Bitcoin", "Btc",     "BTC",  "USD", "ETH", "EUR",     "GAS",
+                                               "OIL",     "GOLD",    "TSLA", "TOTAL", "Max", "OK",    "Ava",
+                                               "English", "Deutsch", "Espa", "ol",    "Fran", "ais", "Standard"};
 
 bool HasWords(const std::string& s) {
   // Words of two letters or more outside the allow-list: "$1.5K", "x2" and "▶" carry none.

@@ -245,6 +245,12 @@ int App::Run(int argc, char** argv, double mainStartMs) {
     else
       prefs_.SetString(p.key, p.text);
   }
+  if (info_.beforeStart && !opt_.showcase) {
+    if (const int code = info_.beforeStart(*this); code >= 0) {
+      prefs_.Save();
+      return code;
+    }
+  }
   Random::Seed(opt_.hasSeed
                    ? opt_.seed
                    : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));

@@ -39,6 +39,10 @@ struct AppInfo {
   std::string title = "Game";
   // Registers the game's scenes and loads the first one. Not called with --showcase.
   std::function<void(class App&)> setup;
+  // Runs once the data folder and the store are open and the --pref-* values written, before
+  // any window or device opens. A result of 0 or more ends the run with that exit code (one-off
+  // command-line jobs on the save); -1 goes on to the game.
+  std::function<int(class App&)> beforeStart = nullptr;
 };
 
 class App {

@@ -1,11 +1,17 @@
 #include "engine/app/AppHost.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/scene3d/BoxCollider.h"
 #include "engine/scene3d/Camera.h"
+#include "engine/scene3d/MeshRenderer.h"
 #include "engine/scene3d/Physics.h"
 #include "engine/ui/Graphic.h"
 
@@ -45,6 +51,32 @@ bool AppHost::FindWidget(const std::string& name, WidgetProbe& out) {
   out.h = wi.h;
   out.text = wi.text;
   out.interactable = wi.interactable;
+  return true;
+}
+
+bool AppHost::ColorOf(const std::string& name, std::string& hex, std::string& found) {
+  Color c;
+  WidgetInfo wi;
+  if (ui_.FindWidget(name, wi) && wi.object) {
+    const Graphic* g = wi.object->GetComponent<Graphic>();
+    if (!g) {
+      found = "a widget without a graphic";
+      return false;
+    }
+    c = g->color;
+  } else if (GameObject* obj = world_.Find(name, true)) {
+    const MeshRenderer* r = obj->GetComponent<MeshRenderer>();
+    if (!r) {
+      found = "an object without a mesh";
+      return false;
+    }
+    c = r->color;
+  } else {
+    found = "nothing of that name";
+    return false;
+  }
+  auto byte = [](float v) { return static_cast<int>(std::lround(std::clamp(v, 0.f, 1.f) * 255)); };
+  hex = fmt::format("#{:02X}{:02X}{:02X}", byte(c.r), byte(c.g), byte(c.b));
   return true;
 }
 

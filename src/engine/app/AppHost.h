@@ -27,6 +27,7 @@ class AppHost : public ScriptHost {
   bool FindWidget(const std::string& name, WidgetProbe& out) override;
   bool WorldObjectScreenPoint(const std::string& name, float& x, float& y, std::string& reason) override;
   bool Reachable(const std::string& name, float margin, std::string& found) override;
+  bool ColorOf(const std::string& name, std::string& hex, std::string& found) override;
   std::string CurrentSceneName() override;
   bool IsSceneName(const std::string& name) override;
   bool GetPref(const std::string& key, std::string& value) override;

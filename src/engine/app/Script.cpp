@@ -55,6 +55,7 @@ const std::vector<Syntax>& Table() {
       {ScriptOp::ExpectScene, "expect-scene", {{"NAME", Kind::Token}}},
       {ScriptOp::ExpectFile, "expect-file", {{"FILE", Kind::Token}}, false, "TEXT"},
       {ScriptOp::ExpectReachable, "expect-reachable", {{"WIDGET", Kind::Token}}},
+      {ScriptOp::ExpectColor, "expect-color", {{"WIDGET", Kind::Token}}, false, "#RRGGBB"},
       {ScriptOp::Screenshot, "screenshot", {{"FILE", Kind::Token}}},
       {ScriptOp::Log, "log", {}, false, "TEXT"},
   };

@@ -48,6 +48,7 @@ enum class ScriptOp {
   ExpectScene,
   ExpectFile,
   ExpectReachable,
+  ExpectColor,
   Screenshot,
   Log,
 };

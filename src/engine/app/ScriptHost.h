@@ -36,6 +36,12 @@ class ScriptHost {
     found = "not supported by this host";
     return false;
   }
+  // The colour a widget (its graphic) or a scene object (its mesh) is drawn in, as "#RRGGBB".
+  // False with `found` saying why when there is none.
+  virtual bool ColorOf(const std::string& name, std::string& hex, std::string& found) {
+    found = "not supported by this host";
+    return false;
+  }
   // Name of the scene now loaded.
   virtual std::string CurrentSceneName() = 0;
   // Whether a scene of this name exists (scripts naming another are refused before they run).

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 
@@ -215,6 +216,15 @@ ScriptRunner::Step ScriptRunner::Check(ScriptHost& host, const ScriptCommand& c)
       for (std::string line; std::getline(in, line);)
         if (line.find(c.text) != std::string::npos) return Step::Next;
       return Fail(c, "found no line with that text");
+    }
+    case ScriptOp::ExpectColor: {
+      std::string hex, found;
+      if (!host.ColorOf(c.name, hex, found)) return Fail(c, found);
+      auto upper = [](std::string s) {
+        for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        return s;
+      };
+      return upper(hex) == upper(c.text) ? Step::Next : Fail(c, fmt::format("found {}", hex));
     }
     case ScriptOp::ExpectReachable: {
       std::string found;

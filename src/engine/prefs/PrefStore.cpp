@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -385,6 +386,50 @@ bool PrefStore::DeleteAll() {
   if (!fileBacked_ && !inMemory_) return false;
   deleteAll_ = true;
   return Flush();
+}
+
+std::vector<PrefStore::Entry> PrefStore::Entries() const {
+  std::vector<Entry> out;
+  out.reserve(cache_.size());
+  for (const auto& [key, value] : cache_) out.push_back({key, value});
+  std::sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+  return out;
+}
+
+bool PrefStore::ReplaceAll(const std::vector<Entry>& entries, const std::string& backupPath, std::string* why) {
+  if (batch_ > 0) {
+    *why = "a batch of changes is open";
+    return false;
+  }
+  if (fileBacked_) {
+    if (!db_ && !EnsureConnection(why)) return false;
+    if (!prefs::BackupTo(db_, backupPath, why)) {
+      *why = "could not keep a backup at " + backupPath + ": " + *why;
+      return false;
+    }
+  } else if (!inMemory_) {
+    *why = "the preference store is not open";
+    return false;
+  }
+  // Written through a batch, so the delete and every new key are one transaction.
+  Cache before = cache_;
+  auto dirtyBefore = dirty_;
+  const bool wasFailing = failing_, deleteAllBefore = deleteAll_, rewriteBefore = fullRewrite_;
+  Begin();
+  DeleteAll();
+  for (const Entry& e : entries) {
+    cache_.insert_or_assign(e.key, e.value);
+    dirty_.insert(e.key);
+  }
+  if (Commit()) return true;
+  // The transaction rolled back: the file still holds the old store, so the cache goes back too.
+  cache_ = std::move(before);
+  dirty_ = std::move(dirtyBefore);
+  deleteAll_ = deleteAllBefore;
+  fullRewrite_ = rewriteBefore;
+  failing_ = wasFailing;
+  *why = "the new save could not be written";
+  return false;
 }
 
 bool PrefStore::EnsureConnection(std::string* why) {

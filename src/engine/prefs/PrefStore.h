@@ -24,6 +24,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -75,6 +76,20 @@ class PrefStore {
   bool DeleteKey(std::string_view key);
   bool DeleteAll();
 
+  // One stored value: an int or a text.
+  using Value = std::variant<int64_t, std::string>;
+  struct Entry {
+    std::string key;
+    Value value;
+    bool operator==(const Entry&) const = default;
+  };
+  // Every key with its value, sorted by key.
+  std::vector<Entry> Entries() const;
+  // Replaces the whole store by `entries` in one transaction, after copying the store as it
+  // was to `backupPath` (when file-backed). False, with the store exactly as it was and *why
+  // set, when the backup or the write fails.
+  bool ReplaceAll(const std::vector<Entry>& entries, const std::string& backupPath, std::string* why);
+
   // Several changes as one: between Begin and the matching Commit, Set*/Delete* change the
   // cache at once but reach the disk together, in one transaction, at the outermost Commit
   // (nested pairs fold into the outer one). A crash before it loses all of them, never some.
@@ -93,7 +108,6 @@ class PrefStore {
   bool HasUnsavedChanges() const { return fullRewrite_ || deleteAll_ || !dirty_.empty(); }
 
  private:
-  using Value = std::variant<int64_t, std::string>;
   struct Hash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }

@@ -77,6 +77,14 @@ void Window_Graph::Start() {
   ShowGraph(valueList, visual, -1, NoLabel, DollarLabel);
 }
 
+void Window_Graph::LineColorChanged() {
+  if (!host) return;
+  const eng::Color c = host->GetTextColor();
+  if (templateTextY_) templateTextY_->color = c;
+  for (eng::RectTransform* label : yLabelList)
+    if (eng::Text* t = label ? label->gameObject()->GetComponent<eng::Text>() : nullptr) t->color = c;
+}
+
 void Window_Graph::OnDisable() {
   // The engine stops routines of a hidden object; keep the flow resumable.
   if (isFlowing) StopFlow();

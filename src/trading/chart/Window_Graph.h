@@ -102,6 +102,8 @@ class Window_Graph : public eng::Component {
 
   void Awake() override;
   void Start() override;
+  // The host's line colour changed (the gain/loss palette): the axis labels take it on.
+  void LineColorChanged();
   void OnDisable() override;
   void OnDestroy() override;
 

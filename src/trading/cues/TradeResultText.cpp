@@ -39,7 +39,7 @@ void TradeResultText::DisableText() {
 
 void TradeResultText::SetText(int64_t value) {
   if (text) {
-    text->color = value < 0 ? kLoss : value > 0 ? kGain : eng::Color::White();
+    text->color = value < 0 ? theme::LossOnDark() : value > 0 ? theme::GainOnDark() : eng::Color::White();
     text->text = Label(value);
   }
   Rise();

@@ -75,6 +75,7 @@ void GameManager::Start() {
     if (m->buyButtonRend) greenStart = m->buyButtonRend->color;
     if (m->sellButtonRend) redStart = m->sellButtonRend->color;
   }
+  PaletteChanged();
   Invoke("CelebrateNewPurchases", 1.f, [this] { CelebrateNewPurchases(); });
 }
 
@@ -100,8 +101,8 @@ void GameManager::ToggleMachine(int index) {
     const ScreenTheme& t = screenThemes[static_cast<size_t>(themeIndex)];
     if (eng::Image* glow = m.particle ? m.particle->gameObject()->GetComponent<eng::Image>() : nullptr)
       glow->color = t.particleColor;
-    if (m.axisXImage) m.axisXImage->color = t.lineColor;
-    if (m.axisYImage) m.axisYImage->color = t.lineColor;
+    if (m.axisXImage) m.axisXImage->color = theme::GainLoss(t.lineColor);
+    if (m.axisYImage) m.axisYImage->color = theme::GainLoss(t.lineColor);
     if (m.BackgroundImage) m.BackgroundImage->color = t.backgroundColor;
   }
 }
@@ -387,13 +388,27 @@ void GameManager::ToggleButtons() {
   const TradeMachine* m = Active();
   if (!m) return;
   const bool held = Core() && Core()->isBought;
-  if (m->sellButtonRend) m->sellButtonRend->color = held ? redStart : disabledRed;
-  if (m->buyButtonRend) m->buyButtonRend->color = held ? disabledGreen : greenStart;
+  if (m->sellButtonRend) m->sellButtonRend->color = held ? theme::GainLoss(redStart) : disabledRed;
+  if (m->buyButtonRend) m->buyButtonRend->color = held ? disabledGreen : theme::GainLoss(greenStart);
 }
 
 void GameManager::ToggleBuyButton(bool state) {
   if (const TradeMachine* m = Active(); m && m->buyButtonRend)
-    m->buyButtonRend->color = state ? greenStart : disabledGreen;
+    m->buyButtonRend->color = state ? theme::GainLoss(greenStart) : disabledGreen;
+}
+
+void GameManager::PaletteChanged() {
+  const TradeMachine* m = Active();
+  if (!m) return;
+  // A lit face takes the palette's tone; a dimmed one stays dimmed.
+  if (m->buyButtonRend && m->buyButtonRend->color != disabledGreen) m->buyButtonRend->color = theme::GainLoss(greenStart);
+  if (m->sellButtonRend && m->sellButtonRend->color != disabledRed) m->sellButtonRend->color = theme::GainLoss(redStart);
+  if (!screenThemes.empty()) {
+    const eng::Color line = GetTextColor();
+    if (m->axisXImage) m->axisXImage->color = line;
+    if (m->axisYImage) m->axisYImage->color = line;
+  }
+  if (Window_Graph::instance) Window_Graph::instance->LineColorChanged();
 }
 
 void GameManager::SetBidText(int64_t amount) {
@@ -420,7 +435,7 @@ void GameManager::SetSellProfit(int64_t amount) {
   eng::Text* t = m->sellResult;
   // A loss tells itself from a gain by its sign and mark too, not by colour alone.
   t->text = AbbrevationUtility::SignedDollars(amount);
-  t->color = amount > 0 ? m->greenTextColor : amount < 0 ? theme::kLossOnDark : eng::Color::White();
+  t->color = amount > 0 ? theme::GainLoss(m->greenTextColor) : amount < 0 ? theme::LossOnDark() : eng::Color::White();
   eng::Tweens::PunchScale(t->gameObject()->transform, eng::Vec3(0.25f), 1.f, 0, 0.f);
   Invoke("HideSellResult", 2.f, [this] { HideSellResult(); });
   TutorialDone(2);
@@ -467,7 +482,7 @@ int32_t GameManager::GetMaxY() const {
 
 eng::Color GameManager::GetTextColor() const {
   if (screenThemes.empty()) return eng::Color::White();
-  return screenThemes[static_cast<size_t>(themeIndex)].lineColor;
+  return theme::GainLoss(screenThemes[static_cast<size_t>(themeIndex)].lineColor);
 }
 
 eng::Vec3 GameManager::GetCamYDelta() const {

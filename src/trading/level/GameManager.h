@@ -157,6 +157,7 @@ class GameManager : public eng::Component, public TradeLevel, public ChartHost {
   // The machine's look.
   void ToggleButtons() override;
   void ToggleBuyButton(bool state) override;
+  void PaletteChanged() override;
   void SetBidText(int64_t amount) override;
   void SetFillAmount(float f) override;
   void SetFillText(const std::string& text) override;
