@@ -16,7 +16,7 @@ namespace {
 
 using Entries = eng::PrefArchive::Entries;
 
-enum class Kind { Int, Money, Decimal, Ownership, Language };
+enum class Kind { Int, Money, Decimal, Ownership, Language, Outfit };
 
 struct Rule {
   std::string_view key;
@@ -54,9 +54,18 @@ constexpr std::string_view kOwnership[] = {"pc",   "char",  "car",      "house",
 constexpr size_t kMaxOwnership = 64;
 constexpr int64_t kMaxSelection = static_cast<int64_t>(kMaxOwnership) - 1;
 
+// A character's outfit: "outfit<N>" for catalogue position N.
+constexpr std::string_view kOutfit = "outfit";
+constexpr size_t kMaxOutfit = 256;
+
 const Rule* RuleFor(std::string_view key, Rule& scratch) {
   for (const Rule& r : kRules)
     if (r.key == key) return &r;
+  if (key.size() > kOutfit.size() && key.size() <= kOutfit.size() + 2 && key.starts_with(kOutfit) &&
+      key.substr(kOutfit.size()).find_first_not_of("0123456789") == std::string_view::npos) {
+    scratch = {key, Kind::Outfit};
+    return &scratch;
+  }
   for (std::string_view o : kOwnership) {
     if (key == o) {
       scratch = {key, Kind::Ownership};
@@ -118,6 +127,21 @@ bool CheckOne(const eng::PrefStore::Entry& e, std::string* why) {
       ok = s->size() <= kMaxOwnership && s->find_first_not_of("01") == std::string::npos;
       what = "a row of 0s and 1s";
       break;
+    case Kind::Outfit: {
+      // Slots "style.colour" apart by commas, each a pair of whole numbers.
+      ok = s->size() <= kMaxOutfit;
+      std::string_view rest = *s;
+      while (ok && !rest.empty()) {
+        const size_t comma = rest.find(',');
+        const std::string_view slot = rest.substr(0, comma);
+        const size_t dot = slot.find('.');
+        ok = dot != std::string_view::npos && WholeText(slot.substr(0, dot)) && WholeText(slot.substr(dot + 1));
+        rest = comma == std::string_view::npos ? std::string_view() : rest.substr(comma + 1);
+        if (comma != std::string_view::npos && rest.empty()) ok = false;
+      }
+      what = "a row of style.colour pairs";
+      break;
+    }
     case Kind::Language:
       ok = s->size() == 2 && std::islower(static_cast<unsigned char>((*s)[0])) &&
            std::islower(static_cast<unsigned char>((*s)[1]));

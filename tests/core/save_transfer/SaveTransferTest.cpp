@@ -44,6 +44,7 @@ void FillRich(PrefStore& s) {
   s.SetString("language", "de");
   s.SetInt("notation", 2);
   s.SetInt("palette", 1);
+  s.SetString("outfit1", "0.0,3.0,1.0,1.0,0.0,1.2,0.0,1.0,0.0");
 }
 
 std::string ReadAll(const std::string& path) {
@@ -155,6 +156,8 @@ TEST(SaveTransfer, ADamagedOrForeignFileIsRefusedAndTheStoreStaysAsItWas) {
        "\"longmoney\" should be a text"},
       {"ownership with letters", text("own.json", Edited(good, [](json& d) { SetKey(d, "car", "01x0"); })),
        "\"car\""},
+      {"outfit that is not style.colour pairs",
+       text("outfit.json", Edited(good, [](json& d) { SetKey(d, "outfit1", "0.0,3.x"); })), "\"outfit1\""},
       {"bitcoin not a number", text("btc.json", Edited(good, [](json& d) { SetKey(d, "btcAmount", "1e999"); })),
        "\"btcAmount\""},
       {"value of the wrong type", text("type.json", Edited(good, [](json& d) { SetKey(d, "level", "57"); })),
