@@ -350,7 +350,7 @@ bool AutoplayBot::CheckStuck() {
     const int left = lastLevel_;
     lastLevel_ = um->level;
     lastProgress_ = now;
-    // A bonus level was left: played to its end, skipped for a video or passed over.
+    // A bonus level was left: played to its end or skipped for a video.
     if (left >= 10 && left % 5 == 0 && um->level == left + 1) {
       if (!bonusResult_) {
         bonusLevel_ = left;

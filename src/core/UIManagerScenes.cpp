@@ -274,17 +274,6 @@ Scenes UIManager::BonusSceneFor(int32_t lvl) const {
 void UIManager::PlayGame() {
   if (weekDay == 6 || popUpOn) return;
   const bool bonus = level >= 10 && level % 5 == 0;
-  // A bonus game that is not part of this build yet is passed over like a skip: the player
-  // goes on to the next day with nothing paid instead of being stuck.
-  if (bonus && !world().HasScene(static_cast<int>(BonusSceneFor(level)))) {
-    eng::Log::Info("bonus level {} skipped: {} is not part of this build yet", level,
-                   SceneName(BonusSceneFor(level)));
-    tradeStarted = true;
-    Services::analytics().ProgressionEvent(IAnalytics::Progression::Start, "Level" + std::to_string(level),
-                                           std::nullopt);
-    LeaveBonusLevelUnpaid();
-    return;
-  }
   if (!bonus && !TradeLevel::current) {
     eng::Log::Warn("no trade level controller in this scene; play does nothing");
     return;

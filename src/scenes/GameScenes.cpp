@@ -26,19 +26,10 @@ void RegisterSceneItemModels() {
     });
 }
 
-void SetupGame(eng::App& app) {
-  RegisterSceneItemModels();
-  g_audio = &app.audio();
-  InstallPrefs(&app.prefs());
-  eng::Log::Info("assets from {}", ServiceConfig::DefaultAssetDir());
-  Services::InstallLocal(
-      {.assetDir = "", .language = g_language, .dataDir = app.dataDir(), .adsMode = g_adsMode});
-  UIManager::ApplyStoredSettings(!g_language.empty());
-  eng::World& w = app.world();
+void RegisterGameScenes(eng::World& w) {
   auto reg = [&w](Scenes s, eng::World::SceneBuilder b) {
     w.RegisterScene(static_cast<int>(s), std::string(SceneName(s)), std::move(b));
   };
-  // Scenes not listed here are not part of this build yet; the core refuses to load them.
   reg(Scenes::None, BuildStartupScene);
   reg(Scenes::Gameplay, BuildGameplayScene);
   reg(Scenes::ChooseCharacter, BuildChooseCharacterScene);
@@ -61,6 +52,18 @@ void SetupGame(eng::App& app) {
   reg(Scenes::FakeMoney, BuildFakeMoneyScene);
   reg(Scenes::CharShop, BuildCharShopScene);
   reg(Scenes::BlingShop, BuildBlingShopScene);
+}
+
+void SetupGame(eng::App& app) {
+  RegisterSceneItemModels();
+  g_audio = &app.audio();
+  InstallPrefs(&app.prefs());
+  eng::Log::Info("assets from {}", ServiceConfig::DefaultAssetDir());
+  Services::InstallLocal(
+      {.assetDir = "", .language = g_language, .dataDir = app.dataDir(), .adsMode = g_adsMode});
+  UIManager::ApplyStoredSettings(!g_language.empty());
+  eng::World& w = app.world();
+  RegisterGameScenes(w);
   if (g_autoplayLevels > 0) {
     eng::GameObject* bot = w.Create("AutoplayBot");
     w.DontDestroyOnLoad(bot);

@@ -7,6 +7,7 @@
 namespace eng {
 class App;
 class Audio;
+class World;
 }  // namespace eng
 
 namespace tt {
@@ -19,6 +20,8 @@ extern AdsMode g_adsMode;
 // The app's mixer, for scenes that play music (null until SetupGame).
 extern eng::Audio* g_audio;
 void SetupGame(eng::App& app);
+// Every scene of the game, the ten bonus games of the rotation among them, by build index.
+void RegisterGameScenes(eng::World& w);
 // Adds the catalogue models that live outside wealth/ (the trading machines) to ItemModels.
 void RegisterSceneItemModels();
 

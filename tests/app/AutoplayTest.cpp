@@ -56,6 +56,28 @@ TEST(Autoplay, PlaysFromAFreshStartPastTheFirstBonusGames) {
       << r.output;
 }
 
+// Sixty days from a fresh start: every one of the ten bonus games comes up and is played to a
+// decision by the bot, and the run ends by itself. (Release builds only: under the sanitizers
+// the run takes many minutes, and the shorter runs above cover the same code.)
+TEST(Autoplay, SixtyDaysPlayEveryBonusGame) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "too slow under the sanitizers";
+#endif
+  const std::string dir = FreshDir("autoplay-60");
+  const RunResult r = RunGame("--headless --data-dir " + dir + " --seed 1 --autoplay 60 --seconds 1800");
+  EXPECT_EQ(r.exitCode, 0) << r.output;
+  const char* games[] = {"UploadVirus", "InfoTheft", "UntangleGraph", "SortMoney", "GraphRace",
+                         "RotateGraph", "SafeCrack", "FakeMoney", "HighestValueCurrency", "MatchFlagCurrency"};
+  for (int k = 0; k < 10; ++k) {
+    const int level = 10 + 5 * k;
+    EXPECT_TRUE(std::regex_search(r.output, std::regex("AUTOPLAY level=" + std::to_string(level) +
+                                                       " result=(won|lost) bonus=" + games[k] + " reward=\\$")))
+        << level << "\n"
+        << r.output;
+  }
+  EXPECT_EQ(r.output.find("result=skipped"), std::string::npos) << r.output;
+}
+
 // One seed drives every random draw: two runs with it play the same levels to the same money
 // and report the same events (their wall-clock times aside).
 TEST(Autoplay, OneSeedPlaysTheSameGameTwice) {

@@ -1,5 +1,5 @@
 // The end flow every bonus game shares: the reward, the end menu, Continue and its delays, the
-// triple for a video, the skip, the replay, and the level passed over when its game is missing.
+// triple for a video, the skip and the replay.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -299,15 +299,4 @@ TEST_F(Shell, FreeMoneyAtTheDeskDoesNotSwallowTheBonusReward) {
   game->Continue();
   Seconds(1.1);
   EXPECT_EQ(StoredMoney(), before + reward);
-}
-
-TEST_F(Shell, ALevelWhoseGameIsNotBuiltIsPassedOverUnpaid) {
-  um->bonusScenes.assign(10, Scenes::SafeCrack);  // not registered in this fixture
-  Play(10, 1000000);
-  EXPECT_EQ(builds, 0);
-  EXPECT_EQ(StoredLevel(), 11);
-  EXPECT_EQ(StoredMoney(), 1000000);
-  EXPECT_EQ(Completions(), 1);
-  Seconds(1.2);
-  EXPECT_EQ(um->currentScene, Scenes::Gameplay);
 }
