@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   b.audio = [] { return std::make_unique<eng::SdlAudioOutput>(); };
   b.dataDir = [](const std::string& org, const std::string& app) { return eng::DefaultDataDir(org, app); };
   eng::App app(
-      {.org = "TickerTycoon", .name = "TickerTycoon", .title = "Ticker Tycoon", .setup = tt::SetupGame},
+      {.org = "TickerTycoon", .name = "TickerTycoon", .title = "Ticker Tycoon", .setup = tt::SetupGame, .escapeQuits = false},
       std::move(b));
   app.commandLine().AddFlag({.name = "--lang",
                              .takesValue = true,

@@ -4,6 +4,8 @@
 #include "core/GamePrefs.h"
 #include "core/HapticsManager.h"
 #include "core/Phrases.h"
+#include "core/SoundManager.h"
+#include "core/Theme.h"
 #include "core/UIManager.h"
 #include "core/UIManagerParts.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,25 @@ namespace {
 std::string VibrationLabel(bool on) {
   return on ? Phrase("VibrationOn", "Vibration On") : Phrase("VibrationOff", "Vibration Off");
 }
+
+// A switch's label says its state; the button behind it greys out when off as well.
+void ShowSwitch(eng::Text* label, bool on, const std::string& onText, const std::string& offText) {
+  if (!label) return;
+  label->text = on ? onText : offText;
+  eng::GameObject* button = label->gameObject()->parent();
+  if (auto* face = button ? button->GetComponent<eng::Image>() : nullptr) {
+    face->color = on ? theme::kSecondary : theme::kSwitchOff;
+    face->edge.color = theme::Darker(face->color);
+  }
+}
+
+void ShowSoundSwitches(const CoreWidgets& ui) {
+  const SoundManager* sound = SoundManager::instance;
+  ShowSwitch(ui.musicSettingText, sound && sound->GetMusicActive(), Phrase("MusicOn", "Music On"),
+             Phrase("MusicOff", "Music Off"));
+  ShowSwitch(ui.effectsSettingText, sound && sound->GetEffectsActive(), Phrase("SoundEffectsOn", "Sound Effects On"),
+             Phrase("SoundEffectsOff", "Sound Effects Off"));
+}
 }  // namespace
 
 void UIManager::OpenSettings() {
@@ -23,6 +44,7 @@ void UIManager::OpenSettings() {
   SetDataSettingsButton();
   if (ui.hapticSettingText)
     ui.hapticSettingText->text = VibrationLabel(haptics && haptics->GetHapticsActive());
+  ShowSoundSwitches(ui);
 }
 
 void UIManager::CloseSettings() {
@@ -37,6 +59,20 @@ void UIManager::ToggleHaptics() {
   haptics->ToggleHapticsActive();
   if (ui.hapticSettingText) ui.hapticSettingText->text = VibrationLabel(haptics->GetHapticsActive());
   haptics->HapticButtonClick();  // felt only when vibration was just switched on
+}
+
+void UIManager::ToggleMusic() {
+  if (!SoundManager::instance) return;
+  SoundManager::instance->ToggleMusicActive();
+  ShowSoundSwitches(ui);
+  if (haptics) haptics->HapticButtonClick();
+}
+
+void UIManager::ToggleEffects() {
+  if (!SoundManager::instance) return;
+  SoundManager::instance->ToggleEffectsActive();
+  ShowSoundSwitches(ui);
+  if (haptics) haptics->HapticButtonClick();
 }
 
 void UIManager::SetDataSettingsButton() {

@@ -1,10 +1,12 @@
 #include "scenes/GameScenes.h"
 
 #include "core/GamePrefs.h"
+#include "core/KeyboardControls.h"
 #include "core/Scenes.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "scenes/SceneBuilders.h"
+#include "services/LocalHaptics.h"
 #include "services/ServiceConfig.h"
 #include "services/Services.h"
 #include "autoplay/AutoplayBot.h"
@@ -27,11 +29,17 @@ void RegisterSceneItemModels() {
 
 void SetupGame(eng::App& app) {
   RegisterSceneItemModels();
+  KeyboardControls::quitApp = [&app] { app.Quit(); };
   g_audio = &app.audio();
   InstallPrefs(&app.prefs());
   eng::Log::Info("assets from {}", ServiceConfig::DefaultAssetDir());
   Services::InstallLocal(
       {.assetDir = "", .language = g_language, .dataDir = app.dataDir(), .adsMode = g_adsMode});
+  // Pulses asked of the vibration motor, for scripts that check what a setting lets through.
+  app.AddProbe("vibration", [] {
+    const auto* local = dynamic_cast<const LocalHaptics*>(&Services::haptics());
+    return std::to_string(local ? local->pulsesAsked() : 0);
+  });
   eng::World& w = app.world();
   auto reg = [&w](Scenes s, eng::World::SceneBuilder b) {
     w.RegisterScene(static_cast<int>(s), std::string(SceneName(s)), std::move(b));

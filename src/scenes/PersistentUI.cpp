@@ -169,17 +169,26 @@ void BuildStartMenu(GameObject* menu, const ShapeMetrics& m, UIManager* um, Core
 }
 
 void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
-  GameObject* panel = Window(root, "settingObject", {860, 1000}, Phrase("Settings", "Settings"));
+  GameObject* panel = Window(root, "settingObject", {860, 1180}, Phrase("Settings", "Settings"));
   w.settingObject = panel->parent();
   RoundButton(panel, "CloseSettings", Place::At(ui::kTopRight, {20, 20}, {110, 110}), "\u2715", theme::kLoss,
               [um] { um->CloseSettings(); });
   // One column; the data settings entry comes last, as it shows only where it is needed.
-  float y = -180;
+  float y = -170;
   auto next = [&y] {
     float at = y;
-    y -= 170;
-    return Place::At(ui::kTop, {0, at}, {640, 150});
+    y -= 150;
+    return Place::At(ui::kTop, {0, at}, {640, 130});
   };
+  // The three switches first: music, sound effects, vibration.
+  auto switchRow = [&](const char* name, const char* labelName, const std::string& label, std::function<void()> fn) {
+    Text* t = ui::LabelOf(WideButton(panel, name, next(), label, theme::kSecondary, std::move(fn)));
+    t->gameObject()->name = labelName;
+    return t;
+  };
+  w.musicSettingText = switchRow("MusicToggle", "musicSettingText", Phrase("MusicOn", "Music On"), [um] { um->ToggleMusic(); });
+  w.effectsSettingText = switchRow("EffectsToggle", "effectsSettingText", Phrase("SoundEffectsOn", "Sound Effects On"),
+                                   [um] { um->ToggleEffects(); });
   Button* vib = WideButton(panel, "VibrationToggle", next(), Phrase("VibrationOn", "Vibration On"), theme::kSecondary,
                            [um] { um->ToggleHaptics(); });
   w.hapticSettingText = ui::LabelOf(vib);

@@ -12,6 +12,7 @@
 #include "engine/app/Script.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/Showcase.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -77,6 +78,12 @@ bool App::OpenBackends(std::string& err) {
     viewW_ = opt_.windowWidth;
     viewH_ = opt_.windowHeight;
   }
+  // Runs without a display have no sound device either: a null output stands in, opened and
+  // closed by the same rules.
+  if (opt_.headless || opt_.offscreen || !backends_.audio)
+    audioOut_ = std::make_unique<NullAudioOutput>();
+  else
+    audioOut_ = backends_.audio();
   if (opt_.headless) {
     renderer_ = backends_.headlessRenderer ? backends_.headlessRenderer(err) : nullptr;
     return renderer_ != nullptr;
@@ -98,12 +105,7 @@ bool App::OpenBackends(std::string& err) {
   if (!platform_->Open(wo, err)) return false;
   platform_->DrawableSize(viewW_, viewH_);
   renderer_ = backends_.renderer ? backends_.renderer(err) : nullptr;
-  if (!renderer_) return false;
-  if (!opt_.offscreen && backends_.audio) {
-    audioOut_ = backends_.audio();
-    if (audioOut_) audioOut_->Open(audio_);  // no sound device: the game goes on silently
-  }
-  return true;
+  return renderer_ != nullptr;
 }
 
 void App::InstallSystems() {
@@ -143,6 +145,44 @@ void App::SetBackground(bool background) {
   }
 }
 
+void App::SyncAudio(double frameSeconds) {
+  if (!audioOut_) return;
+  const bool wanted = audio_.WantsOutput();
+  if (!wanted) {
+    audioOpenFailed_ = false;
+    if (audioOut_->IsOpen()) {
+      audioOut_->Close();
+      audio_.Reset();  // nothing pulls it now: queued notes would play stale on reopening
+      Log::Info("audio: every sound is off; device closed");
+    }
+    return;
+  }
+  if (!audioOut_->IsOpen() && !audioOpenFailed_) {
+    // No sound device: the game goes on silently.
+    audioOpenFailed_ = !audioOut_->Open(audio_);
+    if (!audioOpenFailed_ && background_) audioOut_->Pause(true);
+  }
+  audioOut_->Pump(frameSeconds);
+}
+
+void App::AddProbe(const std::string& name, std::function<std::string()> read) {
+  for (auto& p : probes_)
+    if (p.first == name) {
+      p.second = std::move(read);
+      return;
+    }
+  probes_.emplace_back(name, std::move(read));
+}
+
+bool App::ReadProbe(const std::string& name, std::string& value) const {
+  for (const auto& p : probes_)
+    if (p.first == name && p.second) {
+      value = p.second();
+      return true;
+    }
+  return false;
+}
+
 void App::HandleEvents() {
   if (!platform_) return;
   std::vector<PlatformEvent> events;
@@ -164,7 +204,8 @@ void App::HandleEvents() {
         ui_->SetViewport(viewW_, viewH_);
         break;
       case PlatformEvent::KeyDown:
-        if (e.key == 27) quit_ = true;
+        if (e.key == 27 && info_.escapeQuits) quit_ = true;
+        input_->Feed(e);
         break;
       default:
         input_->Feed(e);
@@ -253,6 +294,9 @@ int App::Run(int argc, char** argv, double mainStartMs) {
     return 1;
   }
 
+  AddProbe("audio-device", [this] { return std::string(audioOut_ && audioOut_->IsOpen() ? "open" : "closed"); });
+  AddProbe("audio-music", [this] { return std::to_string(audio_.NotesPlayed(Bus::Music)); });
+  AddProbe("audio-effects", [this] { return std::to_string(audio_.NotesPlayed(Bus::Effects)); });
   world_ = std::make_unique<World>();
   InstallSystems();
   if (opt_.showcase) {
@@ -289,6 +333,7 @@ int App::Run(int argc, char** argv, double mainStartMs) {
       if (st == ScriptRunner::Status::Done) quit_ = true;
     }
     world_->Step(dt);
+    SyncAudio(dt);
     RenderFrame();
     ++frames;
     if (opt_.benchFrames > 0) {

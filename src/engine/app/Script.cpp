@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/input/Keys.h"
+
 namespace eng {
 namespace {
 
@@ -52,6 +54,12 @@ const std::vector<Syntax>& Table() {
       {ScriptOp::ExpectScene, "expect-scene", {{"NAME", Kind::Token}}},
       {ScriptOp::ExpectFile, "expect-file", {{"FILE", Kind::Token}}, false, "TEXT"},
       {ScriptOp::ExpectReachable, "expect-reachable", {{"WIDGET", Kind::Token}}},
+      {ScriptOp::Key, "key", {{"NAME", Kind::Token}}},
+      {ScriptOp::Wheel, "wheel", {{"X", Kind::Coord}, {"Y", Kind::Coord}, {"NOTCHES", Kind::Coord}}},
+      {ScriptOp::ExpectProbe, "expect-probe", {{"PROBE", Kind::Token}}, false, "VALUE"},
+      {ScriptOp::Mark, "mark", {{"PROBE", Kind::Token}}},
+      {ScriptOp::ExpectPlaying, "expect-playing", {{"PROBE", Kind::Token}}, true},
+      {ScriptOp::ExpectSilent, "expect-silent", {{"PROBE", Kind::Token}, {"SECONDS", Kind::Seconds}}},
       {ScriptOp::Screenshot, "screenshot", {{"FILE", Kind::Token}}},
       {ScriptOp::Log, "log", {}, false, "TEXT"},
   };
@@ -162,6 +170,15 @@ bool ParseLine(std::string_view line, ScriptCommand& cmd, std::string& problem) 
         return false;
       }
       cmd.seconds = v;
+    }
+  }
+  if (cmd.op == ScriptOp::Key) {
+    cmd.key = Keys::FromName(cmd.name);
+    if (cmd.key == 0) {
+      problem = fmt::format("key: unknown key '{}' (a letter or digit, Space, Enter, Esc, Back, Backspace, Left, "
+                            "Right, Up or Down)",
+                            cmd.name);
+      return false;
     }
   }
   return true;

@@ -16,6 +16,14 @@
 // - tap-ui/hold-ui press the centre of the widget's rect; a missing or hidden widget fails.
 //   tap-world fails when the host gives no screen point.
 // - expect-hidden needs the widget to exist (a misspelt name must not pass).
+// - key and wheel send their event at once; the next command starts on the next tick.
+// - mark, expect-playing and expect-silent read a probe as a count. expect-playing passes on
+//   the first tick the count is above where the probe's last mark or check left it (0 before
+//   any); expect-silent fails on the first tick it is, and passes once SECONDS have gone by.
+//   Each leaves the count it saw as the probe's new mark. A missing probe or one that is
+//   not a count fails.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -52,6 +60,7 @@ class ScriptRunner {
   bool WidgetCentre(ScriptHost& host, const ScriptCommand& c, float& x, float& y);
   Step Fail(const ScriptCommand& c, const std::string& what);
   bool Elapsed(double seconds) const;
+  bool ReadCount(ScriptHost& host, const ScriptCommand& c, uint64_t& n);
 
   std::vector<ScriptCommand> commands_;
   size_t index_ = 0;
@@ -59,6 +68,7 @@ class ScriptRunner {
   double cmdTime_ = 0;     // unscaled seconds since it began
   float px_ = 0, py_ = 0;  // where the pointer went down
   bool lastMoveSent_ = false;
+  std::map<std::string, uint64_t> marks_;  // probe counts left by mark and the checks
   Status status_ = Status::Running;
   std::string failure_;
   double total_ = 0;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/input/Keys.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
 namespace eng {
@@ -131,13 +132,15 @@ TEST_F(SdlPlatformTest, AppAndWindowEvents) {
        Window(SDL_WINDOWEVENT_MINIMIZED), Simple(SDL_APP_DIDENTERFOREGROUND),
        Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED),
        Window(SDL_WINDOWEVENT_SIZE_CHANGED),  // size did not change: nothing
-       Key(SDLK_ESCAPE), Key(SDLK_a), Key(SDLK_a, true), Key(SDLK_AC_BACK), Key(SDLK_F1), Simple(SDL_QUIT)});
+       Key(SDLK_ESCAPE), Key(SDLK_a), Key(SDLK_a, true), Key(SDLK_AC_BACK), Key(SDLK_F1), Key(SDLK_LEFT), Key(SDLK_RIGHT), Key(SDLK_SPACE),
+       Key(SDLK_b), Simple(SDL_QUIT)});
   std::vector<std::pair<PlatformEvent::Type, int>> got;
   for (const PlatformEvent& e : ev) got.emplace_back(e.type, e.key);
   const std::vector<std::pair<PlatformEvent::Type, int>> want = {
       {PlatformEvent::Background, 0}, {PlatformEvent::Foreground, 0}, {PlatformEvent::Background, 0},
       {PlatformEvent::Foreground, 0}, {PlatformEvent::KeyDown, 27},   {PlatformEvent::KeyDown, 'a'},
-      {PlatformEvent::KeyDown, 27},   {PlatformEvent::Quit, 0}};
+      {PlatformEvent::KeyDown, 27},   {PlatformEvent::KeyDown, Keys::kLeft}, {PlatformEvent::KeyDown, Keys::kRight},
+      {PlatformEvent::KeyDown, ' '},  {PlatformEvent::KeyDown, 'b'},  {PlatformEvent::Quit, 0}};
   EXPECT_EQ(got, want);
 }
 
