@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Keys.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"
 
 namespace tt {
@@ -21,9 +22,11 @@ std::function<void()> KeyboardControls::quitApp;
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kMainButtons{
-    "PlayButton", "TaxStopButton", "BonusContinue", "Continue", "ContinueButton",
-    "CollectButton", "Collect", "CollectWeeklyIncome", "MiningCollect",
+// PLAY, the tax meter's STOP, the result's and the gift window's continue, a bonus game's,
+// and the collect buttons of the rent window, the welcome back and the mining farm.
+constexpr std::array<std::string_view, 8> kMainButtons{
+    "PlayButton",    "TaxStopButton",       "continueButtonObject", "continueButton",
+    "BonusContinue", "CollectWeeklyIncome", "CloseWelcomeScreen",   "CollectButton",
 };
 
 bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -39,6 +42,21 @@ bool IsMain(std::string_view name) {
 
 bool Pressable(const eng::Button* b) { return b && b->IsInteractable(); }
 
+bool IsWithin(const eng::GameObject* g, const eng::GameObject* ancestor) {
+  for (; g; g = g->parent())
+    if (g == ancestor) return true;
+  return false;
+}
+
+// A finger at the widget's centre would reach it: no window or dim lies over it.
+bool Uncovered(eng::UISystem& ui, const eng::WidgetInfo& w) {
+  if (!w.projected) return false;
+  const eng::Vec2 centre = ui.DesignToPixels(eng::Vec2(w.x + w.w * 0.5f, w.y + w.h * 0.5f));
+  const eng::Graphic* hit = ui.Raycast(centre);
+  if (!hit) return w.worldCanvas;  // world canvases lie under every screen canvas
+  return IsWithin(hit->gameObject(), w.object);
+}
+
 }  // namespace
 
 std::span<const std::string_view> KeyboardControls::MainButtons() { return kMainButtons; }
@@ -51,6 +69,8 @@ void KeyboardControls::Awake() {
   }
   instance = this;
 }
+
+void KeyboardControls::Start() { BuildQuitWindow(); }
 
 void KeyboardControls::OnDestroy() {
   if (instance == this) instance = nullptr;
@@ -65,7 +85,7 @@ eng::Button* KeyboardControls::TopButton(bool (*match)(std::string_view name)) {
   for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
     if (!it->visible || !it->object || !match(it->name)) continue;
     auto* b = it->object->GetComponent<eng::Button>();
-    if (Pressable(b)) return b;
+    if (Pressable(b) && Uncovered(*ui, *it)) return b;
   }
   return nullptr;
 }
@@ -80,7 +100,13 @@ bool KeyboardControls::PressMainButton() {
 
 bool KeyboardControls::Trade(int index) {
   UIManager* um = UIManager::instance;
-  return um && !QuitAsked() && um->ClickButton(index);
+  if (!um || QuitAsked()) return false;
+  if (um->ClickButton(index)) return true;
+  // In a shop, B buys (or selects) the item shown.
+  if (index != 0) return false;
+  eng::Button* buy = TopButton([](std::string_view n) { return n == "buyButton"; });
+  if (buy) buy->Click();
+  return buy != nullptr;
 }
 
 bool KeyboardControls::Browse(int direction) {

@@ -1,6 +1,6 @@
 #pragma once
 // Desktop play: the keys a player at a keyboard expects, mapped onto what a finger presses.
-// B buys and S sells in a trade; Space presses the screen's main button (PLAY, the tax
+// B buys and S sells in a trade (B also buys in a shop); Space presses the screen's main button (PLAY, the tax
 // meter's STOP, Continue, Collect); Left/Right and the mouse wheel browse a shop; Escape (a
 // phone's back button) closes the top window, else goes back a scene, and on the start menu
 // asks before quitting. Lives on a persistent object of the start-up scene.
@@ -27,7 +27,8 @@ class KeyboardControls : public eng::Component {
 
   // Presses the first main button shown that takes a press; false when none does.
   bool PressMainButton();
-  // Buy (0) or sell (1) in a running trade, as the machine's buttons do.
+  // Buy (0) or sell (1) in a running trade, as the machine's buttons do; in a shop, buy (0)
+  // presses its buy button.
   bool Trade(int index);
   // Previous (-1) or next (+1) item of a shop; false outside a shop.
   bool Browse(int direction);
@@ -39,6 +40,7 @@ class KeyboardControls : public eng::Component {
   bool QuitAsked() const;
 
   void Awake() override;
+  void Start() override;  // builds the quit question over the game core's canvas
   void OnDestroy() override;
   void Update() override;
 

@@ -360,7 +360,8 @@ int App::Run(int argc, char** argv, double mainStartMs) {
   if (exitCode == 0) exitCode = quitCode_;
   // A measured run may end inside its script: the script only leads to the scene measured.
   const bool benchDone = opt_.benchFrames > 0 && bench.frames() >= opt_.benchFrames;
-  if (script && exitCode == 0 && !benchDone && script->status() == ScriptRunner::Status::Running) {
+  if (script && exitCode == 0 && !benchDone && script->status() == ScriptRunner::Status::Running &&
+      !script->AtEnd()) {
     std::fprintf(stderr, "script line %d: the run ended before the script did\n", script->currentLine());
     exitCode = 1;
   }

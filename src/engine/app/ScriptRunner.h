@@ -43,6 +43,9 @@ class ScriptRunner {
   Status Tick(ScriptHost& host, double unscaledDt);
 
   Status status() const { return status_; }
+  // Every command has begun and none is waiting: the script is over once the app runs the
+  // frame its last command asked for (a run may end there, e.g. by a quit button).
+  bool AtEnd() const { return index_ >= commands_.size(); }
   // When Failed: "script line N: <the line>: <what was found>".
   const std::string& failure() const { return failure_; }
   // Line number of the command in progress or the one that failed (0 between commands and when done).
