@@ -3,6 +3,7 @@
 #include "core/GamePrefs.h"
 #include "core/KeyboardControls.h"
 #include "core/Scenes.h"
+#include "core/UIManager.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "scenes/SceneBuilders.h"
@@ -40,6 +41,8 @@ void SetupGame(eng::App& app) {
     const auto* local = dynamic_cast<const LocalHaptics*>(&Services::haptics());
     return std::to_string(local ? local->pulsesAsked() : 0);
   });
+  // The screen-shape class of the layout in use (0 tall, 1 ordinary, 2 squarer).
+  app.AddProbe("screen-shape", [] { return std::to_string(UIManager::instance ? UIManager::instance->aspectIndex : -1); });
   eng::World& w = app.world();
   auto reg = [&w](Scenes s, eng::World::SceneBuilder b) {
     w.RegisterScene(static_cast<int>(s), std::string(SceneName(s)), std::move(b));

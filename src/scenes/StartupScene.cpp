@@ -5,6 +5,7 @@
 #include "core/Loader.h"
 #include "core/SoundManager.h"
 #include "core/Phrases.h"
+#include "core/ScreenShape.h"
 #include "core/Theme.h"
 #include "core/UIManager.h"
 #include "engine/core/World.h"
@@ -46,6 +47,8 @@ void BuildStartupScene(eng::World& w) {
     loader->layouts[static_cast<size_t>(shape)] = cw;
   }
   um->ui = loader->layouts[1];
+  // A resized window may cross into another shape class; the watcher keeps the layout right.
+  canvas->gameObject()->AddComponent<ScreenShapeWatcher>()->layouts = loader->layouts;
 
   // The title card seen while the first scene fades in.
   GameObject* cam = w.Create("Main Camera");

@@ -165,6 +165,19 @@ void App::SyncAudio(double frameSeconds) {
   audioOut_->Pump(frameSeconds);
 }
 
+void App::ResizeView(int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  if (platform_) {
+    platform_->SetWindowSize(w, h);
+    platform_->DrawableSize(viewW_, viewH_);
+  } else {
+    viewW_ = w;
+    viewH_ = h;
+  }
+  input_->SetViewport(viewW_, viewH_);
+  ui_->SetViewport(viewW_, viewH_);
+}
+
 void App::AddProbe(const std::string& name, std::function<std::string()> read) {
   for (auto& p : probes_)
     if (p.first == name) {

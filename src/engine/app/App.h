@@ -69,6 +69,9 @@ class App {
   // Pixels of the surface the game is drawn on (the virtual one when headless).
   int viewWidth() const { return viewW_; }
   int viewHeight() const { return viewH_; }
+  // Resizes the surface as a player dragging the window's edge would (headless: the virtual
+  // surface at once); the UI lays itself out anew.
+  void ResizeView(int w, int h);
   // A named reading of the running app for test scripts (`expect-probe`, `expect-playing`);
   // a second one of the same name replaces the first. The app has "audio-device" (open or
   // closed), "audio-music" and "audio-effects" (notes played on each bus).

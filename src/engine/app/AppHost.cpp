@@ -52,6 +52,8 @@ void AppHost::Wheel(float x, float y, float notches) {
   input_.Feed(e);
 }
 
+void AppHost::Resize(int w, int h) { app_.ResizeView(w, h); }
+
 bool AppHost::Probe(const std::string& name, std::string& value) { return app_.ReadProbe(name, value); }
 
 bool AppHost::FindWidget(const std::string& name, WidgetProbe& out) {

@@ -27,6 +27,7 @@ class AppHost : public ScriptHost {
   void KeyDown(int key) override;
   void Wheel(float x, float y, float notches) override;
   bool Probe(const std::string& name, std::string& value) override;
+  void Resize(int w, int h) override;
   bool FindWidget(const std::string& name, WidgetProbe& out) override;
   bool WorldObjectScreenPoint(const std::string& name, float& x, float& y, std::string& reason) override;
   bool Reachable(const std::string& name, float margin, std::string& found) override;

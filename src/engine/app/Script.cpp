@@ -57,6 +57,7 @@ const std::vector<Syntax>& Table() {
       {ScriptOp::Key, "key", {{"NAME", Kind::Token}}},
       {ScriptOp::Wheel, "wheel", {{"X", Kind::Coord}, {"Y", Kind::Coord}, {"NOTCHES", Kind::Coord}}},
       {ScriptOp::ExpectProbe, "expect-probe", {{"PROBE", Kind::Token}}, false, "VALUE"},
+      {ScriptOp::Resize, "resize", {{"W", Kind::Coord}, {"H", Kind::Coord}}},
       {ScriptOp::Mark, "mark", {{"PROBE", Kind::Token}}},
       {ScriptOp::ExpectPlaying, "expect-playing", {{"PROBE", Kind::Token}}, true},
       {ScriptOp::ExpectSilent, "expect-silent", {{"PROBE", Kind::Token}, {"SECONDS", Kind::Seconds}}},
@@ -171,6 +172,10 @@ bool ParseLine(std::string_view line, ScriptCommand& cmd, std::string& problem) 
       }
       cmd.seconds = v;
     }
+  }
+  if (cmd.op == ScriptOp::Resize && !(cmd.x >= 1 && cmd.y >= 1 && cmd.x <= 16384 && cmd.y <= 16384)) {
+    problem = fmt::format("resize: W and H must be sizes from 1 to 16384 pixels, got {:g} x {:g}", cmd.x, cmd.y);
+    return false;
   }
   if (cmd.op == ScriptOp::Key) {
     cmd.key = Keys::FromName(cmd.name);

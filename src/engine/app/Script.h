@@ -15,6 +15,7 @@
 //                                      Back, Backspace, Left, Right, Up, Down)
 //   wheel X Y NOTCHES                  (mouse wheel at a point; positive scrolls up)
 //   expect-probe PROBE VALUE           (an app reading, e.g. audio-device open)
+//   resize W H                         (the window to W x H pixels, as a player drags it)
 //   mark PROBE                         (remembers a counting reading, e.g. audio-music)
 //   expect-playing PROBE [TIMEOUT]     (the count has grown since the last mark or check)
 //   expect-silent PROBE SECONDS        (the count stays where the last mark or check left it)
@@ -52,6 +53,7 @@ enum class ScriptOp {
   ExpectReachable,
   Key,
   Wheel,
+  Resize,
   ExpectProbe,
   Mark,
   ExpectPlaying,

@@ -27,6 +27,8 @@ class ScriptHost {
   virtual void KeyDown(int key) {}
   // Mouse wheel notches at a point (positive: up), delivered with the next frame.
   virtual void Wheel(float x, float y, float notches) {}
+  // Resizes the window (or the headless surface) to w x h pixels.
+  virtual void Resize(int w, int h) {}
   // A named reading of the app (see App::AddProbe); false when there is none.
   virtual bool Probe(const std::string& name, std::string& value) { return false; }
 

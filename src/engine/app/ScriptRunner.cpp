@@ -120,6 +120,9 @@ ScriptRunner::Step ScriptRunner::Start(ScriptHost& host, const ScriptCommand& c)
     case ScriptOp::Wheel:
       host.Wheel(c.x, c.y, c.x2);
       return Step::NextTick;
+    case ScriptOp::Resize:
+      host.Resize(static_cast<int>(c.x), static_cast<int>(c.y));
+      return Step::NextTick;
     case ScriptOp::Mark: {
       uint64_t now = 0;
       if (!ReadCount(host, c, now)) return Step::Fail;

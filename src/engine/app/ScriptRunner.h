@@ -16,7 +16,7 @@
 // - tap-ui/hold-ui press the centre of the widget's rect; a missing or hidden widget fails.
 //   tap-world fails when the host gives no screen point.
 // - expect-hidden needs the widget to exist (a misspelt name must not pass).
-// - key and wheel send their event at once; the next command starts on the next tick.
+// - key, wheel and resize act at once; the next command starts on the next tick.
 // - mark, expect-playing and expect-silent read a probe as a count. expect-playing passes on
 //   the first tick the count is above where the probe's last mark or check left it (0 before
 //   any); expect-silent fails on the first tick it is, and passes once SECONDS have gone by.

@@ -36,6 +36,8 @@ class Platform {
   virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
   virtual void SwapBuffers() = 0;
   virtual void DrawableSize(int& w, int& h) const = 0;
+  // Asks for a new window size; a Resized event follows once the system has applied it.
+  virtual void SetWindowSize(int w, int h) {}
   // Seconds on a monotonic clock.
   virtual double Now() const = 0;
   virtual const char* videoDriver() const = 0;

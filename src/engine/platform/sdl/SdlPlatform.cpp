@@ -167,6 +167,10 @@ void SdlPlatform::DrawableSize(int& w, int& h) const {
   if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
 }
 
+void SdlPlatform::SetWindowSize(int w, int h) {
+  if (window_ && w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
+}
+
 const char* SdlPlatform::videoDriver() const {
   const char* d = SDL_GetCurrentVideoDriver();
   return d ? d : "";
