@@ -9,6 +9,8 @@
 #include "core/UIManager.h"
 #include "core/UIManagerParts.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "services/Services.h"
 
 namespace tt {
@@ -18,15 +20,30 @@ std::string VibrationLabel(bool on) {
   return on ? Phrase("VibrationOn", "Vibration On") : Phrase("VibrationOff", "Vibration Off");
 }
 
-// A switch's label says its state; the button behind it greys out when off as well.
+// A switch's label says its state; the button greys out and its knob slides left when off.
 void ShowSwitch(eng::Text* label, bool on, const std::string& onText, const std::string& offText) {
   if (!label) return;
   label->text = on ? onText : offText;
   eng::GameObject* button = label->gameObject()->parent();
-  if (auto* face = button ? button->GetComponent<eng::Image>() : nullptr) {
+  if (!button) return;
+  if (auto* face = button->GetComponent<eng::Image>()) {
     face->color = on ? theme::kSecondary : theme::kSwitchOff;
     face->edge.color = theme::Darker(face->color);
   }
+  eng::GameObject* track = button->FindChild("SwitchTrack");
+  if (auto* img = track ? track->GetComponent<eng::Image>() : nullptr) img->color = on ? theme::kGain : theme::kSwitchTrackOff;
+  eng::GameObject* knob = track ? track->FindChild("SwitchKnob") : nullptr;
+  if (auto* rt = knob ? knob->GetComponent<eng::RectTransform>() : nullptr) {
+    // Right end when on, left end when off.
+    rt->anchorMin = rt->anchorMax = eng::Vec2(on ? 1.f : 0.f, 0.5f);
+    rt->pivot = rt->anchorMin;
+    rt->anchoredPosition = eng::Vec2(on ? -6.f : 6.f, 0.f);
+  }
+}
+
+void ShowVibrationSwitch(const CoreWidgets& ui, const HapticsManager* haptics) {
+  const bool on = haptics && haptics->GetHapticsActive();
+  ShowSwitch(ui.hapticSettingText, on, VibrationLabel(true), VibrationLabel(false));
 }
 
 void ShowSoundSwitches(const CoreWidgets& ui) {
@@ -42,9 +59,8 @@ void UIManager::OpenSettings() {
   Show(ui.settingObject, true);
   popUpOn = true;
   SetDataSettingsButton();
-  if (ui.hapticSettingText)
-    ui.hapticSettingText->text = VibrationLabel(haptics && haptics->GetHapticsActive());
   ShowSoundSwitches(ui);
+  ShowVibrationSwitch(ui, haptics);
 }
 
 void UIManager::CloseSettings() {
@@ -57,7 +73,7 @@ void UIManager::CloseSettings() {
 void UIManager::ToggleHaptics() {
   if (!haptics) return;
   haptics->ToggleHapticsActive();
-  if (ui.hapticSettingText) ui.hapticSettingText->text = VibrationLabel(haptics->GetHapticsActive());
+  ShowVibrationSwitch(ui, haptics);
   haptics->HapticButtonClick();  // felt only when vibration was just switched on
 }
 

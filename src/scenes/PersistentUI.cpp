@@ -181,18 +181,22 @@ void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
     return Place::At(ui::kTop, {0, at}, {640, 130});
   };
   // The three switches first: music, sound effects, vibration.
+  // Each switch shows its state twice: in words, and by a knob on a track at its right end.
   auto switchRow = [&](const char* name, const char* labelName, const std::string& label, std::function<void()> fn) {
-    Text* t = ui::LabelOf(WideButton(panel, name, next(), label, theme::kSecondary, std::move(fn)));
+    Button* b = WideButton(panel, name, next(), label, theme::kSecondary, std::move(fn));
+    Text* t = ui::LabelOf(b);
     t->gameObject()->name = labelName;
+    t->gameObject()->GetComponent<RectTransform>()->SetInsets(36, 160, 0, 0);
+    Image* track = ui::MakePanel(b->gameObject(), "SwitchTrack", Place::At(ui::kRight, {-30, 0}, {112, 62}),
+                                 theme::kGain, 31);
+    ui::MakeCircle(track->gameObject(), "SwitchKnob", Place::At(ui::kRight, {-6, 0}, {50, 50}), Color::White());
     return t;
   };
   w.musicSettingText = switchRow("MusicToggle", "musicSettingText", Phrase("MusicOn", "Music On"), [um] { um->ToggleMusic(); });
   w.effectsSettingText = switchRow("EffectsToggle", "effectsSettingText", Phrase("SoundEffectsOn", "Sound Effects On"),
                                    [um] { um->ToggleEffects(); });
-  Button* vib = WideButton(panel, "VibrationToggle", next(), Phrase("VibrationOn", "Vibration On"), theme::kSecondary,
-                           [um] { um->ToggleHaptics(); });
-  w.hapticSettingText = ui::LabelOf(vib);
-  w.hapticSettingText->gameObject()->name = "hapticSettingText";
+  w.hapticSettingText =
+      switchRow("VibrationToggle", "hapticSettingText", Phrase("VibrationOn", "Vibration On"), [um] { um->ToggleHaptics(); });
   WideButton(panel, "RateUsButton", next(), Phrase("RateUs", "Rate us") + " \u2605", theme::kPrimary,
              [um] { um->ShowReviewPopup(); });
   WideButton(panel, "PrivacySettingsButton", next(), Phrase("PrivacySettings", "Privacy settings"), theme::kSecondary,
