@@ -2,12 +2,15 @@
 // gentle, and leave the mixer voices for the effects.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/MusicLoops.h"
 #include "core/Scenes.h"
 #include "core/SoundManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/StepClock.h"
 
 namespace tt {
 namespace {
@@ -59,6 +62,45 @@ TEST(MusicLoops, LeaveHalfTheMixerVoicesForEffects) {
   for (Loop loop : {Loop::Office, Loop::Home}) {
     SCOPED_TRACE(static_cast<int>(loop));
     EXPECT_LE(PeakVoices(loop), eng::Audio::kMaxVoices / 2);
+  }
+}
+
+// Plays a loop twice round through the mixer, as the sound manager hands it over.
+std::vector<float> Render(Loop loop) {
+  eng::Audio audio;
+  eng::StepClock clock;
+  clock.Start(0);
+  const double buffer = 1024.0 / eng::Audio::kDefaultSampleRate;
+  const double length = 2 * MusicLoops::kPatternSteps * MusicLoops::StepSeconds(loop);
+  std::vector<float> all, out(2 * 1024);
+  for (double t = 0; t < length; t += buffer) {
+    clock.Advance(buffer, MusicLoops::StepSeconds(loop), [&](int64_t step, double at) {
+      MusicLoops::StepNotes n = MusicLoops::NotesAt(loop, step);
+      for (int i = 0; i < n.count; ++i) {
+        n.tones[static_cast<size_t>(i)].delay = static_cast<float>(at - clock.time());
+        audio.Play(n.tones[static_cast<size_t>(i)]);
+      }
+    });
+    audio.Mix(out.data(), 1024);
+    all.insert(all.end(), out.begin(), out.end());
+  }
+  return all;
+}
+
+TEST(MusicLoops, SoundGentlyWithoutClipping) {
+  for (Loop loop : {Loop::Office, Loop::Home}) {
+    SCOPED_TRACE(static_cast<int>(loop));
+    const std::vector<float> s = Render(loop);
+    float peak = 0;
+    double sum = 0;
+    for (float x : s) {
+      peak = std::max(peak, std::fabs(x));
+      sum += static_cast<double>(x) * x;
+    }
+    const double rms = std::sqrt(sum / static_cast<double>(s.size()));
+    EXPECT_LT(peak, 0.6f) << "room for the effects on top";
+    EXPECT_GT(rms, 0.01) << "audible";
+    EXPECT_LT(rms, 0.15) << "a background, not a party";
   }
 }
 

@@ -77,6 +77,27 @@ SDL_Event Key(SDL_Keycode sym, bool repeat = false) {
   return e;
 }
 
+SDL_Event Wheel(int y, bool flipped = false, uint32_t which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = y;
+  e.wheel.which = which;
+  e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+  return e;
+}
+
+TEST_F(SdlPlatformTest, WheelNotchesCountUpAwayFromThePlayer) {
+  auto ev = Feed({Wheel(1), Wheel(-2), Wheel(1, true), Wheel(0), Wheel(3, false, SDL_TOUCH_MOUSEID)});
+  std::vector<float> notches;
+  for (const PlatformEvent& e : ev) {
+    EXPECT_EQ(e.type, PlatformEvent::Wheel);
+    notches.push_back(e.wheel);
+  }
+  // A flipped ("natural") wheel reports the other way round; no movement, and wheels made
+  // from touches, are dropped.
+  EXPECT_EQ(notches, (std::vector<float>{1, -2, -1}));
+}
+
 TEST_F(SdlPlatformTest, OpensAnOffscreenGlWindow) {
   int w, h;
   platform.DrawableSize(w, h);
