@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
                 .name = "TickerTycoon",
                 .title = "Ticker Tycoon",
                 .setup = tt::SetupGame,
-                .beforeStart = [](eng::App& a) { return tt::SaveTransfer::RunCommandLine(a.prefs(), exportSave, importSave); }},
+                .beforeStart = [](eng::App& a) { return tt::SaveTransfer::RunCommandLine(a.prefs(), exportSave, importSave); },
+                .escapeQuits = false},
                std::move(b));
   for (auto [flag, path, help] :
        {std::tuple{"--export-save", &exportSave, "write the whole save to FILE (JSON) and exit"},

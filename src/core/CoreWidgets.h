@@ -37,6 +37,8 @@ struct CoreWidgets {
   // Settings window.
   eng::GameObject* settingObject = nullptr;
   eng::Text* hapticSettingText = nullptr;
+  eng::Text* musicSettingText = nullptr;    // label of the music switch
+  eng::Text* effectsSettingText = nullptr;  // label of the sound effects switch
   eng::GameObject* dataSettingsButton = nullptr;
   eng::GameObject* privacyPanel = nullptr;
   // The settings window's choices: one button per language (by code), notation and palette.

@@ -39,6 +39,8 @@ constexpr Rule kRules[] = {
     {"charChosen", Kind::Int, 0, 1},
     {"review", Kind::Int, 0, 1},
     {"haptics", Kind::Int, 0, 1},
+    {"music", Kind::Int, 0, 1},
+    {"sfx", Kind::Int, 0, 1},
     {"btctutorial", Kind::Int, 0, 1},
     {"gift", Kind::Int, 0, 100},
     {"mining", Kind::Int, 0, 1000},

@@ -21,6 +21,8 @@ inline constexpr Color kSecondary = Color::Hex(0x3D8BFD);  // edge #2A63B8
 inline constexpr Color kGold = Color::Hex(0xFFC83D), kPillDark = Color::Hex(0x3A2A10);
 inline constexpr Color kBitcoin = Color::Hex(0xF7931A);
 inline constexpr Color kGain = Color::Hex(0x27AE60), kLoss = Color::Hex(0xE74C3C);
+inline constexpr Color kSwitchOff = Color::Hex(0x9AA6B8);       // a settings switch that is off
+inline constexpr Color kSwitchTrackOff = Color::Hex(0x6B778A);  // its knob's track
 // The same on dark chips and screens, where the plain tones read too dim.
 inline constexpr Color kGainOnDark = Color::Hex(0x4CE08A), kLossOnDark = Color::Hex(0xFF6B5E);
 // Gains and losses in the colour-blind-safe palette: blue and orange, told apart by people who

@@ -151,6 +151,9 @@ class UIManager : public eng::Component {
   void OpenSettings();
   void CloseSettings();
   void ToggleHaptics();
+  // The music and sound effects switches of the settings window.
+  void ToggleMusic();
+  void ToggleEffects();
   void SetDataSettingsButton();
   void DataSettingsClickHandler();
   void OpenPrivacySettings();

@@ -11,10 +11,14 @@
 #include "core/TradeLevel.h"
 #include "core/HapticsManager.h"
 #include "core/Phrases.h"
+#include "core/SoundManager.h"
+#include "core/Theme.h"
 #include "core/UIManager.h"
 #include "core/UIManagerParts.h"
 #include "engine/core/Log.h"
 #include "engine/ui/UIBuilder.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "services/Services.h"
 
 namespace tt {
@@ -37,6 +41,40 @@ void MarkChoice(eng::Image* face, bool chosen) {
 AbbrevationUtility::Notation NotationOf(int64_t n) {
   return n == 1 ? AbbrevationUtility::Notation::Full
                 : n == 2 ? AbbrevationUtility::Notation::Scientific : AbbrevationUtility::Notation::Short;
+}
+
+// A switch's label says its state; the button greys out and its knob slides left when off.
+void ShowSwitch(eng::Text* label, bool on, const std::string& onText, const std::string& offText) {
+  if (!label) return;
+  label->text = on ? onText : offText;
+  eng::GameObject* button = label->gameObject()->parent();
+  if (!button) return;
+  if (auto* face = button->GetComponent<eng::Image>()) {
+    face->color = on ? theme::kSecondary : theme::kSwitchOff;
+    face->edge.color = theme::Darker(face->color);
+  }
+  eng::GameObject* track = button->FindChild("SwitchTrack");
+  if (auto* img = track ? track->GetComponent<eng::Image>() : nullptr) img->color = on ? theme::kGain : theme::kSwitchTrackOff;
+  eng::GameObject* knob = track ? track->FindChild("SwitchKnob") : nullptr;
+  if (auto* rt = knob ? knob->GetComponent<eng::RectTransform>() : nullptr) {
+    // Right end when on, left end when off.
+    rt->anchorMin = rt->anchorMax = eng::Vec2(on ? 1.f : 0.f, 0.5f);
+    rt->pivot = rt->anchorMin;
+    rt->anchoredPosition = eng::Vec2(on ? -6.f : 6.f, 0.f);
+  }
+}
+
+void ShowVibrationSwitch(const CoreWidgets& ui, const HapticsManager* haptics) {
+  const bool on = haptics && haptics->GetHapticsActive();
+  ShowSwitch(ui.hapticSettingText, on, VibrationLabel(true), VibrationLabel(false));
+}
+
+void ShowSoundSwitches(const CoreWidgets& ui) {
+  const SoundManager* sound = SoundManager::instance;
+  ShowSwitch(ui.musicSettingText, sound && sound->GetMusicActive(), Phrase("MusicOn", "Music On"),
+             Phrase("MusicOff", "Music Off"));
+  ShowSwitch(ui.effectsSettingText, sound && sound->GetEffectsActive(), Phrase("SoundEffectsOn", "Sound Effects On"),
+             Phrase("SoundEffectsOff", "Sound Effects Off"));
 }
 }  // namespace
 
@@ -69,8 +107,8 @@ void RelayoutAround(UIManager& um, const std::function<void()>& change) {
   // Texts that mix words and numbers are written by their owners.
   um.SetMoneyText();
   um.ShowTargetTexts();
-  if (um.ui.hapticSettingText)
-    um.ui.hapticSettingText->text = VibrationLabel(um.haptics && um.haptics->GetHapticsActive());
+  ShowSoundSwitches(um.ui);
+  ShowVibrationSwitch(um.ui, um.haptics);
 }
 }  // namespace
 
@@ -149,6 +187,7 @@ void UIManager::ImportSave() {
   RelayoutAround(*this, [] { ApplyStoredSettings(false); });
   if (TradeLevel::current) TradeLevel::current->PaletteChanged();
   if (haptics) haptics->hapticsActive = Prefs().GetInt("haptics", 1) == 1;
+  if (SoundManager::instance) SoundManager::instance->ApplyStored();
   Toast(*this, Phrase("SaveImported", "Save imported"), 3.f);
   CloseSettings();
   SelectScene(static_cast<int>(Scenes::Gameplay));
@@ -158,8 +197,8 @@ void UIManager::OpenSettings() {
   Show(ui.settingObject, true);
   popUpOn = true;
   SetDataSettingsButton();
-  if (ui.hapticSettingText)
-    ui.hapticSettingText->text = VibrationLabel(haptics && haptics->GetHapticsActive());
+  ShowSoundSwitches(ui);
+  ShowVibrationSwitch(ui, haptics);
   ShowSettingChoices();
 }
 
@@ -174,8 +213,22 @@ void UIManager::CloseSettings() {
 void UIManager::ToggleHaptics() {
   if (!haptics) return;
   haptics->ToggleHapticsActive();
-  if (ui.hapticSettingText) ui.hapticSettingText->text = VibrationLabel(haptics->GetHapticsActive());
+  ShowVibrationSwitch(ui, haptics);
   haptics->HapticButtonClick();  // felt only when vibration was just switched on
+}
+
+void UIManager::ToggleMusic() {
+  if (!SoundManager::instance) return;
+  SoundManager::instance->ToggleMusicActive();
+  ShowSoundSwitches(ui);
+  if (haptics) haptics->HapticButtonClick();
+}
+
+void UIManager::ToggleEffects() {
+  if (!SoundManager::instance) return;
+  SoundManager::instance->ToggleEffectsActive();
+  ShowSoundSwitches(ui);
+  if (haptics) haptics->HapticButtonClick();
 }
 
 void UIManager::SetDataSettingsButton() {

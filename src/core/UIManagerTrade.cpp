@@ -7,6 +7,7 @@
 #include "core/HapticsManager.h"
 #include "core/Phrases.h"
 #include "core/TradeLevel.h"
+#include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "core/UIManagerParts.h"
 #include "engine/core/GameObject.h"
@@ -79,6 +80,7 @@ void UIManager::Buy() {
   TradeLevel* machine = TradeLevel::current;
   if (machine) machine->SetRedline();
   if (haptics) haptics->HapticButtonClick();
+  SoundManager::Effect(SoundManager::Sfx::Buy);
   if (machine) machine->ToggleButtons();
 }
 
@@ -100,6 +102,7 @@ void UIManager::Sell() {
   if (machine) machine->RemoveRedline();
   FillImage();
   if (haptics) haptics->HapticButtonClick();
+  SoundManager::Effect(SoundManager::Sfx::Sell);
   if (machine) machine->ToggleButtons();
 }
 

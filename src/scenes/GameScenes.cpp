@@ -1,11 +1,13 @@
 #include "scenes/GameScenes.h"
 
 #include "core/GamePrefs.h"
+#include "core/KeyboardControls.h"
 #include "core/Scenes.h"
 #include "core/UIManager.h"
 #include "engine/app/App.h"
 #include "engine/core/Log.h"
 #include "scenes/SceneBuilders.h"
+#include "services/LocalHaptics.h"
 #include "services/ServiceConfig.h"
 #include "services/Services.h"
 #include "autoplay/AutoplayBot.h"
@@ -56,12 +58,20 @@ void RegisterGameScenes(eng::World& w) {
 
 void SetupGame(eng::App& app) {
   RegisterSceneItemModels();
+  KeyboardControls::quitApp = [&app] { app.Quit(); };
   g_audio = &app.audio();
   InstallPrefs(&app.prefs());
   eng::Log::Info("assets from {}", ServiceConfig::DefaultAssetDir());
   Services::InstallLocal(
       {.assetDir = "", .language = g_language, .dataDir = app.dataDir(), .adsMode = g_adsMode});
   UIManager::ApplyStoredSettings(!g_language.empty());
+  // Pulses asked of the vibration motor, for scripts that check what a setting lets through.
+  app.AddProbe("vibration", [] {
+    const auto* local = dynamic_cast<const LocalHaptics*>(&Services::haptics());
+    return std::to_string(local ? local->pulsesAsked() : 0);
+  });
+  // The screen-shape class of the layout in use (0 tall, 1 ordinary, 2 squarer).
+  app.AddProbe("screen-shape", [] { return std::to_string(UIManager::instance ? UIManager::instance->aspectIndex : -1); });
   eng::World& w = app.world();
   RegisterGameScenes(w);
   if (g_autoplayLevels > 0) {

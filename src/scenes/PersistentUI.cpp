@@ -209,6 +209,10 @@ void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
     Text** text;
     const char* textName;
   } switches[] = {
+      {"MusicToggle", Phrase("MusicOn", "Music On"), [um] { um->ToggleMusic(); }, &w.musicSettingText,
+       "musicSettingText"},
+      {"EffectsToggle", Phrase("SoundEffectsOn", "Sound Effects On"), [um] { um->ToggleEffects(); },
+       &w.effectsSettingText, "effectsSettingText"},
       {"VibrationToggle", Phrase("VibrationOn", "Vibration On"), [um] { um->ToggleHaptics(); }, &w.hapticSettingText,
        "hapticSettingText"},
   };
@@ -219,10 +223,15 @@ void BuildSettings(GameObject* root, UIManager* um, CoreWidgets& w) {
   RoundButton(panel, "CloseSettings", Place::At(ui::kTopRight, {20, 20}, {110, 110}), "\u2715", theme::kLoss,
               [um] { um->CloseSettings(); });
   float y = -175;
+  // Each switch shows its state twice: in words, and by a knob on a track at its right end.
   for (Switch& s : switches) {
     Button* b = WideButton(panel, s.name, Place::At(ui::kTop, {0, y}, {880, 112}), s.label, theme::kSecondary, s.click);
     *s.text = ui::LabelOf(b);
     (*s.text)->gameObject()->name = s.textName;
+    (*s.text)->gameObject()->GetComponent<RectTransform>()->SetInsets(36, 160, 0, 0);
+    Image* track = ui::MakePanel(b->gameObject(), "SwitchTrack", Place::At(ui::kRight, {-30, 0}, {112, 62}),
+                                 theme::kGain, 31);
+    ui::MakeCircle(track->gameObject(), "SwitchKnob", Place::At(ui::kRight, {-6, 0}, {50, 50}), Color::White());
     y -= kSwitchRow;
   }
 

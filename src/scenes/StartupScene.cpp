@@ -1,13 +1,17 @@
 // Scene 0: the persistent objects of the whole run, the layout roots and the loader.
 #include "core/AdManager.h"
 #include "core/HapticsManager.h"
+#include "core/KeyboardControls.h"
 #include "core/Loader.h"
+#include "core/SoundManager.h"
 #include "core/Phrases.h"
+#include "core/ScreenShape.h"
 #include "core/Theme.h"
 #include "core/UIManager.h"
 #include "engine/core/World.h"
 #include "engine/scene3d/Camera.h"
 #include "engine/ui/UIBuilder.h"
+#include "scenes/GameScenes.h"
 #include "scenes/PersistentUI.h"
 #include "scenes/SceneBuilders.h"
 #include "wealth/dashboard/DashboardManager.h"
@@ -19,6 +23,13 @@ void BuildStartupScene(eng::World& w) {
   // Haptics first: the game core picks its instance up when it wakes.
   w.Create("HapticsManager")->AddComponent<HapticsManager>();
   w.Create("AdManager")->AddComponent<AdManager>();
+  {
+    GameObject* sound = w.Create("SoundManager");
+    sound->SetActive(false);  // the mixer is set before it wakes
+    sound->AddComponent<SoundManager>()->audio = g_audio;
+    sound->SetActive(true);
+  }
+  w.Create("KeyboardControls")->AddComponent<KeyboardControls>();
 
   Canvas* canvas = ui::MakeCanvas(w, "UIManager", 10);
   auto* um = canvas->gameObject()->AddComponent<UIManager>();
@@ -36,6 +47,8 @@ void BuildStartupScene(eng::World& w) {
     loader->layouts[static_cast<size_t>(shape)] = cw;
   }
   um->ui = loader->layouts[1];
+  // A resized window may cross into another shape class; the watcher keeps the layout right.
+  canvas->gameObject()->AddComponent<ScreenShapeWatcher>()->layouts = loader->layouts;
 
   // The title card seen while the first scene fades in.
   GameObject* cam = w.Create("Main Camera");

@@ -12,6 +12,7 @@
 #include "engine/app/Script.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/app/Showcase.h"
+#include "engine/audio/NullAudioOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -77,6 +78,12 @@ bool App::OpenBackends(std::string& err) {
     viewW_ = opt_.windowWidth;
     viewH_ = opt_.windowHeight;
   }
+  // Runs without a display have no sound device either: a null output stands in, opened and
+  // closed by the same rules.
+  if (opt_.headless || opt_.offscreen || !backends_.audio)
+    audioOut_ = std::make_unique<NullAudioOutput>();
+  else
+    audioOut_ = backends_.audio();
   if (opt_.headless) {
     renderer_ = backends_.headlessRenderer ? backends_.headlessRenderer(err) : nullptr;
     return renderer_ != nullptr;
@@ -98,12 +105,7 @@ bool App::OpenBackends(std::string& err) {
   if (!platform_->Open(wo, err)) return false;
   platform_->DrawableSize(viewW_, viewH_);
   renderer_ = backends_.renderer ? backends_.renderer(err) : nullptr;
-  if (!renderer_) return false;
-  if (!opt_.offscreen && backends_.audio) {
-    audioOut_ = backends_.audio();
-    if (audioOut_) audioOut_->Open(audio_);  // no sound device: the game goes on silently
-  }
-  return true;
+  return renderer_ != nullptr;
 }
 
 void App::InstallSystems() {
@@ -143,6 +145,58 @@ void App::SetBackground(bool background) {
   }
 }
 
+void App::SyncAudio(double frameSeconds) {
+  if (!audioOut_) return;
+  const bool wanted = audio_.WantsOutput();
+  if (!wanted) {
+    audioOpenFailed_ = false;
+    if (audioOut_->IsOpen()) {
+      audioOut_->Close();
+      audio_.Reset();  // nothing pulls it now: queued notes would play stale on reopening
+      Log::Info("audio: every sound is off; device closed");
+    }
+    return;
+  }
+  if (!audioOut_->IsOpen() && !audioOpenFailed_) {
+    // No sound device: the game goes on silently.
+    audioOpenFailed_ = !audioOut_->Open(audio_);
+    if (!audioOpenFailed_ && background_) audioOut_->Pause(true);
+  }
+  // Measured runs leave the mixing out of the frame: on a device it runs on the sound thread.
+  if (opt_.benchFrames <= 0) audioOut_->Pump(frameSeconds);
+}
+
+void App::ResizeView(int w, int h) {
+  if (w <= 0 || h <= 0) return;
+  if (platform_) {
+    platform_->SetWindowSize(w, h);
+    platform_->DrawableSize(viewW_, viewH_);
+  } else {
+    viewW_ = w;
+    viewH_ = h;
+  }
+  input_->SetViewport(viewW_, viewH_);
+  ui_->SetViewport(viewW_, viewH_);
+}
+
+void App::AddProbe(const std::string& name, std::function<std::string()> read) {
+  for (auto& p : probes_)
+    if (p.first == name) {
+      p.second = std::move(read);
+      return;
+    }
+  probes_.emplace_back(name, std::move(read));
+}
+
+bool App::ReadProbe(const std::string& name, std::string& value) const {
+  for (const auto& p : probes_)
+    if (p.first == name && p.second) {
+      value = p.second();
+      return true;
+    }
+  return false;
+}
+
 void App::HandleEvents() {
   if (!platform_) return;
   std::vector<PlatformEvent> events;
@@ -164,7 +218,8 @@ void App::HandleEvents() {
         ui_->SetViewport(viewW_, viewH_);
         break;
       case PlatformEvent::KeyDown:
-        if (e.key == 27) quit_ = true;
+        if (e.key == 27 && info_.escapeQuits) quit_ = true;
+        input_->Feed(e);
         break;
       default:
         input_->Feed(e);
@@ -259,6 +314,9 @@ int App::Run(int argc, char** argv, double mainStartMs) {
     return 1;
   }
 
+  AddProbe("audio-device", [this] { return std::string(audioOut_ && audioOut_->IsOpen() ? "open" : "closed"); });
+  AddProbe("audio-music", [this] { return std::to_string(audio_.NotesPlayed(Bus::Music)); });
+  AddProbe("audio-effects", [this] { return std::to_string(audio_.NotesPlayed(Bus::Effects)); });
   world_ = std::make_unique<World>();
   InstallSystems();
   if (opt_.showcase) {
@@ -295,6 +353,7 @@ int App::Run(int argc, char** argv, double mainStartMs) {
       if (st == ScriptRunner::Status::Done) quit_ = true;
     }
     world_->Step(dt);
+    SyncAudio(dt);
     RenderFrame();
     ++frames;
     if (opt_.benchFrames > 0) {
@@ -321,7 +380,8 @@ int App::Run(int argc, char** argv, double mainStartMs) {
   if (exitCode == 0) exitCode = quitCode_;
   // A measured run may end inside its script: the script only leads to the scene measured.
   const bool benchDone = opt_.benchFrames > 0 && bench.frames() >= opt_.benchFrames;
-  if (script && exitCode == 0 && !benchDone && script->status() == ScriptRunner::Status::Running) {
+  if (script && exitCode == 0 && !benchDone && script->status() == ScriptRunner::Status::Running &&
+      !script->AtEnd()) {
     std::fprintf(stderr, "script line %d: the run ended before the script did\n", script->currentLine());
     exitCode = 1;
   }

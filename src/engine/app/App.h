@@ -43,6 +43,8 @@ struct AppInfo {
   // any window or device opens. A result of 0 or more ends the run with that exit code (one-off
   // command-line jobs on the save); -1 goes on to the game.
   std::function<int(class App&)> beforeStart = nullptr;
+  // Escape (a phone's back button) ends the run; a game that handles the key itself says no.
+  bool escapeQuits = true;
 };
 
 class App {
@@ -71,6 +73,15 @@ class App {
   // Pixels of the surface the game is drawn on (the virtual one when headless).
   int viewWidth() const { return viewW_; }
   int viewHeight() const { return viewH_; }
+  // Resizes the surface as a player dragging the window's edge would (headless: the virtual
+  // surface at once); the UI lays itself out anew.
+  void ResizeView(int w, int h);
+  // A named reading of the running app for test scripts (`expect-probe`, `expect-playing`);
+  // a second one of the same name replaces the first. The app has "audio-device" (open or
+  // closed), "audio-music" and "audio-effects" (notes played on each bus).
+  void AddProbe(const std::string& name, std::function<std::string()> read);
+  // The probe's reading; false when there is no such probe.
+  bool ReadProbe(const std::string& name, std::string& value) const;
   // PNG of the last rendered frame; false (and a log line) when nothing was rendered.
   bool Screenshot(const std::string& path);
   // The last rendered frame as RGBA8 rows top to bottom, w x h pixels (tools that compose
@@ -84,6 +95,8 @@ class App {
   void InstallSystems();
   void HandleEvents();
   void SetBackground(bool background);
+  // Opens the sound output while the mixer has a bus on and closes it when all are off.
+  void SyncAudio(double frameSeconds);
   void RenderFrame();
   void PrintWidgets();
 
@@ -95,6 +108,8 @@ class App {
   PrefStore prefs_;
   Audio audio_;
   std::unique_ptr<AudioOutput> audioOut_;
+  bool audioOpenFailed_ = false;  // not retried every frame; again once sound is wanted anew
+  std::vector<std::pair<std::string, std::function<std::string()>>> probes_;
   std::unique_ptr<Platform> platform_;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<World> world_;

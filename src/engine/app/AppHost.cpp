@@ -41,6 +41,27 @@ void AppHost::PointerDown(float x, float y) { Send(PlatformEvent::PointerDown, x
 void AppHost::PointerMove(float x, float y) { Send(PlatformEvent::PointerMove, x, y); }
 void AppHost::PointerUp(float x, float y) { Send(PlatformEvent::PointerUp, x, y); }
 
+void AppHost::KeyDown(int key) {
+  PlatformEvent e;
+  e.type = PlatformEvent::KeyDown;
+  e.key = key;
+  input_.Feed(e);
+}
+
+void AppHost::Wheel(float x, float y, float notches) {
+  PlatformEvent e;
+  e.type = PlatformEvent::Wheel;
+  Vec2 px = ui_.DesignToPixels(Vec2(x, y));
+  e.x = px.x;
+  e.y = px.y;
+  e.wheel = notches;
+  input_.Feed(e);
+}
+
+void AppHost::Resize(int w, int h) { app_.ResizeView(w, h); }
+
+bool AppHost::Probe(const std::string& name, std::string& value) { return app_.ReadProbe(name, value); }
+
 bool AppHost::FindWidget(const std::string& name, WidgetProbe& out) {
   WidgetInfo wi;
   if (!ui_.FindWidget(name, wi)) return false;

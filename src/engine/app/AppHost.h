@@ -24,6 +24,10 @@ class AppHost : public ScriptHost {
   void PointerDown(float x, float y) override;
   void PointerMove(float x, float y) override;
   void PointerUp(float x, float y) override;
+  void KeyDown(int key) override;
+  void Wheel(float x, float y, float notches) override;
+  bool Probe(const std::string& name, std::string& value) override;
+  void Resize(int w, int h) override;
   bool FindWidget(const std::string& name, WidgetProbe& out) override;
   bool WorldObjectScreenPoint(const std::string& name, float& x, float& y, std::string& reason) override;
   bool Reachable(const std::string& name, float margin, std::string& found) override;

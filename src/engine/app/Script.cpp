@@ -10,6 +10,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/input/Keys.h"
+
 namespace eng {
 namespace {
 
@@ -56,6 +58,13 @@ const std::vector<Syntax>& Table() {
       {ScriptOp::ExpectFile, "expect-file", {{"FILE", Kind::Token}}, false, "TEXT"},
       {ScriptOp::ExpectReachable, "expect-reachable", {{"WIDGET", Kind::Token}}},
       {ScriptOp::ExpectColor, "expect-color", {{"WIDGET", Kind::Token}}, false, "#RRGGBB"},
+      {ScriptOp::Key, "key", {{"NAME", Kind::Token}}},
+      {ScriptOp::Wheel, "wheel", {{"X", Kind::Coord}, {"Y", Kind::Coord}, {"NOTCHES", Kind::Coord}}},
+      {ScriptOp::ExpectProbe, "expect-probe", {{"PROBE", Kind::Token}}, false, "VALUE"},
+      {ScriptOp::Resize, "resize", {{"W", Kind::Coord}, {"H", Kind::Coord}}},
+      {ScriptOp::Mark, "mark", {{"PROBE", Kind::Token}}},
+      {ScriptOp::ExpectPlaying, "expect-playing", {{"PROBE", Kind::Token}}, true},
+      {ScriptOp::ExpectSilent, "expect-silent", {{"PROBE", Kind::Token}, {"SECONDS", Kind::Seconds}}},
       {ScriptOp::Screenshot, "screenshot", {{"FILE", Kind::Token}}},
       {ScriptOp::Log, "log", {}, false, "TEXT"},
   };
@@ -166,6 +175,19 @@ bool ParseLine(std::string_view line, ScriptCommand& cmd, std::string& problem) 
         return false;
       }
       cmd.seconds = v;
+    }
+  }
+  if (cmd.op == ScriptOp::Resize && !(cmd.x >= 1 && cmd.y >= 1 && cmd.x <= 16384 && cmd.y <= 16384)) {
+    problem = fmt::format("resize: W and H must be sizes from 1 to 16384 pixels, got {:g} x {:g}", cmd.x, cmd.y);
+    return false;
+  }
+  if (cmd.op == ScriptOp::Key) {
+    cmd.key = Keys::FromName(cmd.name);
+    if (cmd.key == 0) {
+      problem = fmt::format("key: unknown key '{}' (a letter or digit, Space, Enter, Esc, Back, Backspace, Left, "
+                            "Right, Up or Down)",
+                            cmd.name);
+      return false;
     }
   }
   return true;

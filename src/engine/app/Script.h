@@ -13,6 +13,14 @@
 //   expect-scene NAME                  log TEXT
 //   expect-file FILE TEXT              (a line of FILE, relative to the working folder,
 //                                      contains TEXT)
+//   key NAME                           (a key press: a letter or digit, Space, Enter, Esc,
+//                                      Back, Backspace, Left, Right, Up, Down)
+//   wheel X Y NOTCHES                  (mouse wheel at a point; positive scrolls up)
+//   expect-probe PROBE VALUE           (an app reading, e.g. audio-device open)
+//   resize W H                         (the window to W x H pixels, as a player drags it)
+//   mark PROBE                         (remembers a counting reading, e.g. audio-music)
+//   expect-playing PROBE [TIMEOUT]     (the count has grown since the last mark or check)
+//   expect-silent PROBE SECONDS        (the count stays where the last mark or check left it)
 //
 // Points are design units, origin top-left. Seconds and timeouts are >= 0; the default
 // timeout is kDefaultTimeout. NAME, WIDGET, OBJECT, KEY and FILE are single tokens.
@@ -49,6 +57,13 @@ enum class ScriptOp {
   ExpectFile,
   ExpectReachable,
   ExpectColor,
+  Key,
+  Wheel,
+  Resize,
+  ExpectProbe,
+  Mark,
+  ExpectPlaying,
+  ExpectSilent,
   Screenshot,
   Log,
 };
@@ -63,6 +78,7 @@ struct ScriptCommand {
   float x = 0, y = 0;    // tap/hold/press point, drag start, move target
   float x2 = 0, y2 = 0;  // drag end
   double seconds = 0;    // wait, hold or drag length; timeout of wait-until-*
+  int key = 0;           // key: the code of NAME (engine/input/Keys.h)
 };
 
 class Script {

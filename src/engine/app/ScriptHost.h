@@ -23,6 +23,14 @@ class ScriptHost {
   virtual void PointerDown(float x, float y) = 0;
   virtual void PointerMove(float x, float y) = 0;
   virtual void PointerUp(float x, float y) = 0;
+  // A key press (a code of engine/input/Keys.h), delivered with the next frame.
+  virtual void KeyDown(int key) {}
+  // Mouse wheel notches at a point (positive: up), delivered with the next frame.
+  virtual void Wheel(float x, float y, float notches) {}
+  // Resizes the window (or the headless surface) to w x h pixels.
+  virtual void Resize(int w, int h) {}
+  // A named reading of the app (see App::AddProbe); false when there is none.
+  virtual bool Probe(const std::string& name, std::string& value) { return false; }
 
   // Fills `out` and returns true when a widget with this name exists (hidden ones too).
   virtual bool FindWidget(const std::string& name, WidgetProbe& out) = 0;

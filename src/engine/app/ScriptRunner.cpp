@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 
@@ -98,8 +99,37 @@ bool ScriptRunner::WidgetCentre(ScriptHost& host, const ScriptCommand& c, float&
   return true;
 }
 
+bool ScriptRunner::ReadCount(ScriptHost& host, const ScriptCommand& c, uint64_t& n) {
+  std::string value;
+  if (!host.Probe(c.name, value)) {
+    Fail(c, fmt::format("found no probe \"{}\"", c.name));
+    return false;
+  }
+  auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+  if (value.empty() || ec != std::errc() || end != value.data() + value.size()) {
+    Fail(c, fmt::format("found \"{}\", not a count", value));
+    return false;
+  }
+  return true;
+}
+
 ScriptRunner::Step ScriptRunner::Start(ScriptHost& host, const ScriptCommand& c) {
   switch (c.op) {
+    case ScriptOp::Key:
+      host.KeyDown(c.key);
+      return Step::NextTick;
+    case ScriptOp::Wheel:
+      host.Wheel(c.x, c.y, c.x2);
+      return Step::NextTick;
+    case ScriptOp::Resize:
+      host.Resize(static_cast<int>(c.x), static_cast<int>(c.y));
+      return Step::NextTick;
+    case ScriptOp::Mark: {
+      uint64_t now = 0;
+      if (!ReadCount(host, c, now)) return Step::Fail;
+      marks_[c.name] = now;
+      return Step::Next;
+    }
     case ScriptOp::Tap:
     case ScriptOp::Hold:
     case ScriptOp::Drag:
@@ -181,6 +211,22 @@ ScriptRunner::Step ScriptRunner::Continue(ScriptHost& host, const ScriptCommand&
       host.PointerMove(px_, py_);
       return done ? Step::NextTick : Step::Stay;
     }
+    case ScriptOp::ExpectPlaying:
+    case ScriptOp::ExpectSilent: {
+      uint64_t now = 0;
+      if (!ReadCount(host, c, now)) return Step::Fail;
+      uint64_t& mark = marks_[c.name];
+      const uint64_t more = now > mark ? now - mark : 0;
+      Step step;
+      if (c.op == ScriptOp::ExpectSilent) {
+        if (more > 0) return Fail(c, fmt::format("found {} more after {:.2f} s", more, cmdTime_));
+        step = Elapsed(c.seconds) ? Step::Next : Step::Stay;
+      } else {
+        step = WaitFor(more > 0, c, fmt::format("found \"{}\" still at {}", c.name, now));
+      }
+      if (step == Step::Next) mark = now;
+      return step;
+    }
     default:
       return Check(host, c);
   }
@@ -229,6 +275,11 @@ ScriptRunner::Step ScriptRunner::Check(ScriptHost& host, const ScriptCommand& c)
     case ScriptOp::ExpectReachable: {
       std::string found;
       return host.Reachable(c.name, kReachMargin, found) ? Step::Next : Fail(c, found);
+    }
+    case ScriptOp::ExpectProbe: {
+      std::string value;
+      if (!host.Probe(c.name, value)) return Fail(c, fmt::format("found no probe \"{}\"", c.name));
+      return value == c.text ? Step::Next : Fail(c, fmt::format("found \"{}\"", value));
     }
     case ScriptOp::Screenshot:
       return host.Screenshot(c.name) ? Step::Next : Fail(c, fmt::format("could not write \"{}\"", c.name));

@@ -18,6 +18,14 @@
 // - tap-ui/hold-ui press the centre of the widget's rect; a missing or hidden widget fails.
 //   tap-world fails when the host gives no screen point.
 // - expect-hidden needs the widget to exist (a misspelt name must not pass).
+// - key, wheel and resize act at once; the next command starts on the next tick.
+// - mark, expect-playing and expect-silent read a probe as a count. expect-playing passes on
+//   the first tick the count is above where the probe's last mark or check left it (0 before
+//   any); expect-silent fails on the first tick it is, and passes once SECONDS have gone by.
+//   Each leaves the count it saw as the probe's new mark. A missing probe or one that is
+//   not a count fails.
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +45,9 @@ class ScriptRunner {
   Status Tick(ScriptHost& host, double unscaledDt);
 
   Status status() const { return status_; }
+  // Every command has begun and none is waiting: the script is over once the app runs the
+  // frame its last command asked for (a run may end there, e.g. by a quit button).
+  bool AtEnd() const { return index_ >= commands_.size(); }
   // When Failed: "script line N: <the line>: <what was found>".
   const std::string& failure() const { return failure_; }
   // Line number of the command in progress or the one that failed (0 between commands and when done).
@@ -54,6 +65,7 @@ class ScriptRunner {
   bool WidgetCentre(ScriptHost& host, const ScriptCommand& c, float& x, float& y);
   Step Fail(const ScriptCommand& c, const std::string& what);
   bool Elapsed(double seconds) const;
+  bool ReadCount(ScriptHost& host, const ScriptCommand& c, uint64_t& n);
 
   std::vector<ScriptCommand> commands_;
   size_t index_ = 0;
@@ -63,6 +75,7 @@ class ScriptRunner {
   bool lastMoveSent_ = false;
   bool pointerDown_ = false;  // by press, until release
   float fromX_ = 0, fromY_ = 0;  // where a move began
+  std::map<std::string, uint64_t> marks_;  // probe counts left by mark and the checks
   Status status_ = Status::Running;
   std::string failure_;
   double total_ = 0;

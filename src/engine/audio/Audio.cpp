@@ -7,6 +7,9 @@
 namespace eng {
 namespace {
 
+// The longest effect recipe (the effects are copied onto the stack, not the heap).
+constexpr size_t kMaxEffectNotes = 8;
+
 // Master volume changes glide over this long instead of jumping.
 constexpr float kGainRampSeconds = 0.005f;
 // A noise "pitch" above any output rate: a fresh random value every frame.
@@ -194,12 +197,33 @@ void Audio::Play(const Tone& tone) {
   if (IsPlayable(tone)) Enqueue(&tone, 1);
 }
 
+void Audio::SetBusEnabled(Bus bus, bool enabled) {
+  busOn_[static_cast<size_t>(bus)].store(enabled, std::memory_order_relaxed);
+}
+
+bool Audio::BusEnabled(Bus bus) const { return busOn_[static_cast<size_t>(bus)].load(std::memory_order_relaxed); }
+
+bool Audio::WantsOutput() const {
+  for (const auto& on : busOn_)
+    if (on.load(std::memory_order_relaxed)) return true;
+  return false;
+}
+
+uint64_t Audio::NotesPlayed(Bus bus) const {
+  return notesPlayed_[static_cast<size_t>(bus)].load(std::memory_order_relaxed);
+}
+
 void Audio::PlayEffect(Effect effect, float volume) {
   const int index = static_cast<int>(effect);
   if (index < 0 || index >= kEffectCount || !(volume > 0.0f)) return;
-  std::vector<Tone> tones = Recipe(effect);
-  for (Tone& t : tones) t.volume = std::min(1.0f, t.volume * volume);
-  Enqueue(tones.data(), static_cast<int>(tones.size()));
+  const std::vector<Tone>& recipe = Recipe(effect);
+  std::array<Tone, kMaxEffectNotes> tones;
+  const int count = static_cast<int>(std::min(recipe.size(), tones.size()));
+  for (int i = 0; i < count; ++i) {
+    tones[i] = recipe[i];
+    tones[i].volume = std::min(1.0f, tones[i].volume * volume);
+  }
+  Enqueue(tones.data(), count);
 }
 
 void Audio::SetMasterVolume(float volume) {
@@ -207,6 +231,8 @@ void Audio::SetMasterVolume(float volume) {
 }
 
 bool Audio::Enqueue(const Tone* tones, int count) {
+  // An effect's notes share one bus.
+  if (count <= 0 || !BusEnabled(tones[0].bus)) return false;
   std::lock_guard lock(pushMutex_);
   const uint32_t tail = tail_.load(std::memory_order_relaxed);
   const uint32_t head = head_.load(std::memory_order_acquire);
@@ -214,13 +240,17 @@ bool Audio::Enqueue(const Tone* tones, int count) {
   if (tail - head + static_cast<uint32_t>(count) > kQueueSize) return false;
   for (int i = 0; i < count; ++i) queue_[(tail + i) % kQueueSize] = tones[i];
   tail_.store(tail + count, std::memory_order_release);
+  notesPlayed_[static_cast<size_t>(tones[0].bus)].fetch_add(static_cast<uint64_t>(count), std::memory_order_relaxed);
   return true;
 }
 
 void Audio::DrainQueue() {
   uint32_t head = head_.load(std::memory_order_relaxed);
   const uint32_t tail = tail_.load(std::memory_order_acquire);
-  for (; head != tail; ++head) StartVoice(queue_[head % kQueueSize]);
+  for (; head != tail; ++head) {
+    const Tone& t = queue_[head % kQueueSize];
+    if (BusEnabled(t.bus)) StartVoice(t);
+  }
   head_.store(head, std::memory_order_release);
 }
 
@@ -242,7 +272,10 @@ void Audio::Mix(float* out, int frames) {
   if (frames <= 0) return;
   DrainQueue();
   std::fill(out, out + 2 * frames, 0.0f);
-  for (Synth& v : voices_) v.Render(out, frames);
+  for (Synth& v : voices_) {
+    if (v.Active() && !BusEnabled(v.bus())) v.Stop();
+    v.Render(out, frames);
+  }
 
   const float target = Muted() ? 0.0f : MasterVolume();
   const float step = 1.0f / (kGainRampSeconds * sampleRate_);

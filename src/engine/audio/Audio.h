@@ -33,8 +33,17 @@ class Audio {
   void PlayTone(float freqHz, float seconds, Wave wave = Wave::Sine, float volume = 0.5f);
   // Plays a fully described note.
   void Play(const Tone& tone);
-  // Plays a named effect, its notes scaled by `volume`.
+  // Plays a named effect on the effects bus, its notes scaled by `volume`.
   void PlayEffect(Effect effect, float volume = 1.0f);
+
+  // Switches a bus. Notes for a switched-off bus are dropped, and its sounding voices stop at
+  // the next Mix. All buses start on.
+  void SetBusEnabled(Bus bus, bool enabled);
+  bool BusEnabled(Bus bus) const;
+  // True while any bus is on: an output only needs a device then.
+  bool WantsOutput() const;
+  // Notes accepted on a bus since construction (what the game asked to be heard).
+  uint64_t NotesPlayed(Bus bus) const;
 
   // Gain on the whole mix, 0..1. Changes are ramped over a few ms so they do not click.
   void SetMasterVolume(float volume);
@@ -64,6 +73,8 @@ class Audio {
   std::atomic<bool> muted_{false};
   std::atomic<int> activeVoices_{0};
   std::atomic<uint64_t> framesMixed_{0};
+  std::array<std::atomic<bool>, kBusCount> busOn_{true, true};
+  std::array<std::atomic<uint64_t>, kBusCount> notesPlayed_{};
 
   // Single-consumer ring: producers take pushMutex_ among themselves, Mix never does.
   std::mutex pushMutex_;

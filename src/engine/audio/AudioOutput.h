@@ -17,6 +17,9 @@ class AudioOutput {
   virtual void Pause(bool paused) = 0;
   // True between a successful Open and Close.
   virtual bool IsOpen() const = 0;
+  // Called every frame with its real length; outputs without a device of their own pull the
+  // mixer here.
+  virtual void Pump(double seconds) {}
 };
 
 }  // namespace eng

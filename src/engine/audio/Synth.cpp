@@ -44,6 +44,7 @@ bool IsPlayable(const Tone& tone) {
 void Synth::Start(const Tone& tone, int sampleRate, uint32_t seed) {
   wave_ = tone.wave;
   filter_ = tone.filter;
+  bus_ = tone.bus;
   delayFrames_ = std::isfinite(tone.delay) ? std::max(0, ToFrames(tone.delay, sampleRate)) : 0;
   lengthFrames_ = std::max(1, ToFrames(tone.seconds, sampleRate));
   // Attack and release share the note, so a very short note is all fade in and out.

@@ -12,6 +12,11 @@ enum class Wave { Sine, Square, Triangle, Saw, Noise };
 // A one-pole filter on the oscillator, mostly to shape noise.
 enum class Filter { None, LowPass, HighPass };
 
+// The mixer's groups of notes, each switched on and off as a whole (a player's music and
+// sound switches).
+enum class Bus : uint8_t { Effects, Music };
+inline constexpr int kBusCount = 2;
+
 // Everything one note needs. Plain data, copied into the mixer's queue.
 struct Tone {
   Wave wave = Wave::Sine;
@@ -26,6 +31,7 @@ struct Tone {
   Filter filter = Filter::None;
   float cutoffHz = 1000.0f;  // filter cutoff at the start
   float endCutoffHz = 0.0f;  // cutoff at the end (exponential sweep); 0 keeps cutoffHz
+  Bus bus = Bus::Effects;    // the group the note sounds in
 };
 
 // True when a tone can be played: positive finite pitch and length.
@@ -41,6 +47,7 @@ class Synth {
   void Stop() { active_ = false; }
   // True while the note (or its delay) still has frames to play.
   bool Active() const { return active_; }
+  Bus bus() const { return bus_; }
 
  private:
   float Oscillator();
@@ -50,6 +57,7 @@ class Synth {
   bool active_ = false;
   Wave wave_ = Wave::Sine;
   Filter filter_ = Filter::None;
+  Bus bus_ = Bus::Effects;
   int delayFrames_ = 0;
   int lengthFrames_ = 0;
   int attackFrames_ = 1;

@@ -12,8 +12,14 @@ namespace eng {
 
 void Input::Feed(const PlatformEvent& e) {
   if (e.type == PlatformEvent::PointerDown || e.type == PlatformEvent::PointerMove ||
-      e.type == PlatformEvent::PointerUp)
+      e.type == PlatformEvent::PointerUp || e.type == PlatformEvent::KeyDown || e.type == PlatformEvent::Wheel)
     queue_.push_back(e);
+}
+
+bool Input::keyPressed(int key) const {
+  for (int i = 0; i < keyCount_; ++i)
+    if (keys_[static_cast<size_t>(i)] == key) return true;
+  return false;
 }
 
 PointerEvent Input::MakeEvent(const PlatformEvent& e) const {
@@ -168,6 +174,8 @@ void Input::Up(World& w, const PlatformEvent& e) {
 void Input::EarlyUpdate(World& w) {
   pressed_ = released_ = false;
   frameDelta_ = Vec2(0.f);
+  keyCount_ = 0;
+  wheel_ = 0;
   if (UISystem* ui = w.GetSystem<UISystem>(); ui && ui->screenScale() > 0) designScale_ = ui->screenScale();
   // Swapped with a kept buffer, so a frame with pointer events allocates nothing once warm.
   events_.clear();
@@ -179,6 +187,13 @@ void Input::EarlyUpdate(World& w) {
       case PlatformEvent::PointerDown: Down(w, e); break;
       case PlatformEvent::PointerMove: Move(w, e); break;
       case PlatformEvent::PointerUp: Up(w, e); break;
+      case PlatformEvent::KeyDown:
+        if (e.key != 0 && keyCount_ < kMaxKeys) keys_[static_cast<size_t>(keyCount_++)] = e.key;
+        break;
+      case PlatformEvent::Wheel:
+        wheel_ += e.wheel;
+        wheelPos_ = Vec2(e.x, e.y);
+        break;
       default: break;
     }
   }

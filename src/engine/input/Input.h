@@ -2,6 +2,7 @@
 // One pointer model for mouse and touch. The app feeds platform (or scripted) events; at the
 // start of each frame they are turned into pointer state and delivered: first to the UI, and
 // when the UI does not take a press, to the collider under the pointer.
+#include <array>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -22,6 +23,12 @@ class Input : public System {
   }
   int viewportW() const { return viewW_; }
   int viewportH() const { return viewH_; }
+
+  // Keys that went down this frame (codes of engine/input/Keys.h).
+  bool keyPressed(int key) const;
+  // Mouse wheel notches this frame (positive: up / away), and where the pointer was.
+  float wheelDelta() const { return wheel_; }
+  Vec2 wheelPosition() const { return wheelPos_; }
 
   // Pointer state of this frame.
   bool pressedThisFrame() const { return pressed_; }
@@ -58,8 +65,14 @@ class Input : public System {
   void SetHover(GameObject* g, const PointerEvent& ev);
   PointerEvent MakeEvent(const PlatformEvent& e) const;
 
+  static constexpr int kMaxKeys = 8;  // keys per frame beyond this are dropped
+
   std::vector<PlatformEvent> queue_;
   std::vector<PlatformEvent> events_;  // the events being delivered this frame
+  std::array<int, kMaxKeys> keys_{};
+  int keyCount_ = 0;
+  float wheel_ = 0;
+  Vec2 wheelPos_{0.f};
   int viewW_ = 540, viewH_ = 960;
   bool pressed_ = false, held_ = false, released_ = false;
   Vec2 pos_{0.f}, pressPos_{0.f};

@@ -17,12 +17,13 @@ struct WindowOptions {
 };
 
 struct PlatformEvent {
-  enum Type { Quit, PointerDown, PointerMove, PointerUp, Background, Foreground, Resized, KeyDown };
+  enum Type { Quit, PointerDown, PointerMove, PointerUp, Background, Foreground, Resized, KeyDown, Wheel };
   Type type = Quit;
   float x = 0, y = 0;  // drawable pixels, origin top-left
   int pointerId = 0;   // 0 = mouse, touch fingers from 1
   bool touch = false;
-  int key = 0;  // SDL-independent: ASCII for printable keys, 27 = escape
+  int key = 0;        // KeyDown: a code of engine/input/Keys.h (27 = escape or a phone's back)
+  float wheel = 0;    // Wheel: notches, positive away from the player (scroll up)
 };
 
 class Platform {
@@ -35,6 +36,8 @@ class Platform {
   virtual void PollEvents(std::vector<PlatformEvent>& out) = 0;
   virtual void SwapBuffers() = 0;
   virtual void DrawableSize(int& w, int& h) const = 0;
+  // Asks for a new window size; a Resized event follows once the system has applied it.
+  virtual void SetWindowSize(int w, int h) {}
   // Seconds on a monotonic clock.
   virtual double Now() const = 0;
   virtual const char* videoDriver() const = 0;

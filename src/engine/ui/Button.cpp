@@ -28,8 +28,11 @@ bool Button::IsInteractable() const {
   return true;
 }
 
+std::function<void()> Button::onAnyClick;
+
 void Button::Click() {
   if (!IsInteractable()) return;
+  if (onAnyClick) onAnyClick();
   // By index: a listener may add listeners; only the ones present now run.
   const size_t n = onClick.size();
   for (size_t i = 0; i < n && i < onClick.size(); ++i) {

@@ -22,6 +22,9 @@ class Button : public UIBehaviour {
   Color pressedTint{0.88f, 0.88f, 0.88f, 1.f};
   Color disabledTint{0.62f, 0.62f, 0.62f, 0.7f};
 
+  // Heard on every click of every button, before its listeners (a game's press sound).
+  static std::function<void()> onAnyClick;
+
   void AddListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }
   void RemoveAllListeners() { onClick.clear(); }
   // The graphic that shows the pressed and disabled looks; by default the one on this object.

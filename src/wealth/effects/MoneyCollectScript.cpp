@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/SoundManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -34,6 +35,7 @@ void MoneyCollectScript::CollectMoney() {
   CancelInvoke("ClearBills");
   Clear();
   zeroPosition = Vec2(0.f);  // this widget's own position
+  tt::SoundManager::Effect(tt::SoundManager::Sfx::Cash);
   StartRoutine(Burst());
 }
 

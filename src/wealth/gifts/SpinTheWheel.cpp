@@ -7,6 +7,7 @@
 #include "core/AbbrevationUtility.h"
 #include "core/GamePrefs.h"
 #include "core/Phrases.h"
+#include "core/SoundManager.h"
 #include "core/UIManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -149,6 +150,10 @@ int SpinTheWheel::GetRandomRewardIndex() const {
 void SpinTheWheel::SetWheelAngle(float deg) {
   wheelAngle_ = deg;
   if (wheel) wheel->transform().SetLocalEulerAngles(eng::Vec3(0, 0, deg));
+  // A tick each time a segment edge passes the pointer.
+  const int segment = static_cast<int>(std::floor(deg / 45.f));
+  if (segment != tickSegment_ && spinning_) SoundManager::Effect(SoundManager::Sfx::WheelTick);
+  tickSegment_ = segment;
 }
 
 void SpinTheWheel::Spin() {
@@ -171,6 +176,8 @@ void SpinTheWheel::Spin() {
       gameObject(), [this] { return wheelAngle_; }, [this](float v) { SetWheelAngle(v); }, target, kSpinTime)
       .SetEase(ease)
       .OnComplete([this] { GiveReward(); });
+  spinning_ = true;
+  SoundManager::Effect(SoundManager::Sfx::WheelSpin);
   ++spinCount;
 }
 
@@ -186,6 +193,8 @@ void SpinTheWheel::ButtonsAfterSpin() {
 }
 
 void SpinTheWheel::GiveReward() {
+  spinning_ = false;
+  SoundManager::Effect(SoundManager::Sfx::WheelWin);
   ButtonsAfterSpin();
   UIManager* um = UIManager::instance;
   if (!um) return;

@@ -79,6 +79,8 @@ class SpinTheWheel : public eng::Component, public GiftWindow {
   void SetWheelAngle(float deg);
   void Hide();
   float wheelAngle_ = 0;
+  int tickSegment_ = 0;    // the segment under the pointer, for the passing ticks
+  bool spinning_ = false;  // a spin is turning the wheel
 };
 
 }  // namespace tt

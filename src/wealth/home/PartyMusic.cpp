@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/SoundManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 
@@ -85,13 +86,17 @@ Tone WithPitch(Tone t, float hz) {
 }  // namespace
 
 void PartyMusic::PlayScheduled(double audioTime) {
-  playing_ = true;
-  step_ = 0;
-  nextStepTime_ = audioTime;
+  clock_.Start(audioTime);
+  if (!holdsLoop_) SoundManager::HoldLoop(true);  // the party's beat, not the home loop
+  holdsLoop_ = true;
   Advance(0);  // a start within the lookahead is handed over at once
 }
 
-void PartyMusic::Stop() { playing_ = false; }
+void PartyMusic::Stop() {
+  clock_.Stop();
+  if (holdsLoop_) SoundManager::HoldLoop(false);
+  holdsLoop_ = false;
+}
 
 void PartyMusic::SetPitch(float pitch) {
   if (!(pitch > 0) || !std::isfinite(pitch)) return;
@@ -101,20 +106,8 @@ void PartyMusic::SetPitch(float pitch) {
 double PartyMusic::BeatInterval() const { return 60.0 / (static_cast<double>(bpm) * pitch_); }
 
 void PartyMusic::Advance(double seconds) {
-  if (seconds > 0 && std::isfinite(seconds)) clock_ += seconds;
-  if (!playing_ || !(bpm > 0)) return;
-  double stepInterval = BeatInterval() / kStepsPerBeat;
-  if (nextStepTime_ < clock_) {
-    // A stalled frame: the steps it covered are gone; pick the loop up on its grid.
-    const double missed = std::ceil((clock_ - nextStepTime_) / stepInterval);
-    step_ += static_cast<int64_t>(missed);
-    nextStepTime_ += missed * stepInterval;
-  }
-  while (nextStepTime_ <= clock_ + kLookahead) {
-    PlayStep(step_, nextStepTime_);
-    ++step_;
-    nextStepTime_ += stepInterval;
-  }
+  const double stepInterval = bpm > 0 ? BeatInterval() / kStepsPerBeat : 0.0;
+  clock_.Advance(seconds, stepInterval, [this](int64_t step, double at) { PlayStep(step, at); });
 }
 
 void PartyMusic::PlayStep(int64_t step, double at) {
@@ -142,7 +135,8 @@ void PartyMusic::Emit(Part part, Tone t, double at) {
   t.release /= p;
   t.decay *= p;
   t.volume = std::min(1.f, t.volume * std::max(0.f, volume));
-  t.delay = static_cast<float>(std::max(0.0, at - clock_));
+  t.delay = static_cast<float>(std::max(0.0, at - clock_.time()));
+  t.bus = eng::Bus::Music;
   if (audio) audio->Play(t);
   if (sink) sink(part, t, at);
 }

@@ -1,13 +1,12 @@
 #pragma once
 // The boat party's music: a synthesized four-on-the-floor dance loop (kick on every beat,
 // hi-hat on the off-beats, clap on 2 and 4, an off-beat bass and a plucked riff over four
-// bars). The mixer has no streamed sources, so the loop is a sixteenth-note sequencer: each
-// step's notes go to the mixer shortly before they are due, timed to the sample with
-// Tone::delay, so the tempo holds at any frame rate and the mixer's queue never floods.
+// bars), a sixteenth-note sequencer on the music bus.
 // A pitch factor scales tempo and note frequencies together, like a record played faster.
 #include <cstdint>
 #include <functional>
 
+#include "engine/audio/StepClock.h"
 #include "engine/audio/Synth.h"
 #include "engine/core/Component.h"
 
@@ -27,7 +26,7 @@ class PartyMusic : public eng::Component {
   static constexpr int kStepsPerBeat = 4;
   static constexpr int kPatternSteps = 4 * 4 * kStepsPerBeat;  // four bars of 4/4
   // How far ahead of its time a step is handed to the mixer, seconds.
-  static constexpr double kLookahead = 0.1;
+  static constexpr double kLookahead = eng::StepClock::kLookahead;
   static constexpr float kMinPitch = 0.25f, kMaxPitch = 4.f;
 
   eng::Audio* audio = nullptr;  // where the notes play; null keeps time in silence
@@ -43,9 +42,9 @@ class PartyMusic : public eng::Component {
   // Playback speed factor, kept within kMinPitch..kMaxPitch; non-positive or NaN is ignored.
   void SetPitch(float pitch);
   float pitch() const { return pitch_; }
-  bool isPlaying() const { return playing_; }
+  bool isPlaying() const { return clock_.playing(); }
   // The audio clock, seconds of unscaled frame time since this music began counting.
-  double time() const { return clock_; }
+  double time() const { return clock_.time(); }
   // Seconds between two beats at the current pitch.
   double BeatInterval() const;
   // Moves the clock on and schedules the steps that fall within the lookahead. Steps whose
@@ -59,11 +58,9 @@ class PartyMusic : public eng::Component {
   void PlayStep(int64_t step, double at);
   void Emit(Part part, eng::Tone tone, double at);
 
-  double clock_ = 0;
-  bool playing_ = false;
+  eng::StepClock clock_;
+  bool holdsLoop_ = false;  // the background loop waits while the party plays
   float pitch_ = 1;
-  int64_t step_ = 0;         // next step to schedule, counted from the start
-  double nextStepTime_ = 0;  // audio time of that step
 };
 
 }  // namespace tt

@@ -31,6 +31,8 @@ void FillRich(PrefStore& s) {
   s.SetInt("firstrun", 1);
   s.SetInt("charChosen", 1);
   s.SetInt("haptics", 0);
+  s.SetInt("music", 0);
+  s.SetInt("sfx", 1);
   s.SetInt("gift", 60);
   s.SetInt("mining", 7);
   s.SetString("pc", "11100");

@@ -134,6 +134,12 @@ TEST(ScriptParse, ReportsTheFirstBadLine) {
       {"expect-scene Menu Shop",
        "script line 1: expect-scene takes 1 argument (usage: expect-scene NAME), got 2"},
       {"\n\n\n\n\n\nTap 1 2", "script line 7: unknown command 'Tap'"},
+      {"key F13", "script line 1: key: unknown key 'F13' (a letter or digit, Space, Enter, Esc, Back, Backspace, "
+                  "Left, Right, Up or Down)"},
+      {"key", "script line 1: key takes 1 argument (usage: key NAME), got 0"},
+      {"resize 0 1920", "script line 1: resize: W and H must be sizes from 1 to 16384 pixels, got 0 x 1920"},
+      {"wheel 1 2", "script line 1: wheel takes 3 arguments (usage: wheel X Y NOTCHES), got 2"},
+      {"expect-silent music", "script line 1: expect-silent takes 2 arguments (usage: expect-silent PROBE SECONDS), got 1"},
   };
   for (const auto& [text, want] : cases) {
     SCOPED_TRACE(text);

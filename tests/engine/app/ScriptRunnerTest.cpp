@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <memory>
 
 #include "ScriptTestHost.h"
 #include "engine/app/ScriptRunner.h"
@@ -297,4 +298,57 @@ TEST_F(ScriptRunnerTest, CountsTheDtItIsGivenAndIgnoresBadDt) {
   EXPECT_EQ(runner.status(), Status::Done);
   EXPECT_EQ(host.journal, std::vector<std::string>{"5 log a"});
   EXPECT_DOUBLE_EQ(runner.elapsed(), 0.75);
+}
+
+TEST_F(ScriptRunnerTest, KeysAndWheelGoOutAtOnceAndTheNextCommandWaitsATick) {
+  FakeHost host;
+  const Outcome out = RunScript("key B\nkey Space\nwheel 10 20 -2\nkey esc\nlog done", host);
+  EXPECT_EQ(Name(out.status), "Done");
+  EXPECT_EQ(host.journal,
+            (std::vector<std::string>{"1 key 98", "2 key 32", "3 wheel 10,20 -2", "4 key 27", "5 log done"}));
+}
+
+// A counting probe that grows by one on the ticks listed.
+HostFn Counter(std::vector<int> growOn) {
+  auto count = std::make_shared<int>(0);
+  return [count, growOn](FakeHost& h) {
+    if (std::find(growOn.begin(), growOn.end(), h.tick) != growOn.end()) ++*count;
+    h.probes["notes"] = std::to_string(*count);
+    h.probes["device"] = "open";
+  };
+}
+
+TEST_F(ScriptRunnerTest, ProbesCountFromTheLastMarkOrCheck) {
+  struct Case {
+    std::string script;
+    std::vector<int> growOn;
+    std::string failure;  // "" = passes
+    int endTick;
+  };
+  const std::vector<Case> cases = {
+      // Grown before the check (since 0): passes at once.
+      {"expect-playing notes 1", {1}, "", 1},
+      {"expect-playing notes 1", {30}, "", 30},
+      {"expect-playing notes 0.5", {},
+       "script line 1: expect-playing notes 0.5: timed out after 0.5 s: found \"notes\" still at 0", 31},
+      // A mark moves the baseline: what grew before it does not count.
+      {"wait 0.1\nmark notes\nexpect-silent notes 0.5", {2}, "", 37},
+      {"mark notes\nexpect-silent notes 1", {10},
+       "script line 2: expect-silent notes 1: found 1 more after 0.15 s", 10},
+      // A check leaves its count as the mark for the next one.
+      {"expect-playing notes 1\nexpect-playing notes 0.2", {1},
+       "script line 2: expect-playing notes 0.2: timed out after 0.2 s: found \"notes\" still at 1", 13},
+      {"expect-probe device open", {}, "", 1},
+      {"expect-probe device closed", {}, "script line 1: expect-probe device closed: found \"open\"", 1},
+      {"mark drums", {}, "script line 1: mark drums: found no probe \"drums\"", 1},
+      {"expect-silent device 1", {}, "script line 1: expect-silent device 1: found \"open\", not a count", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    FakeHost host;
+    const Outcome out = RunScript(c.script, host, Counter(c.growOn));
+    EXPECT_EQ(out.failure, c.failure);
+    EXPECT_EQ(Name(out.status), Name(c.failure.empty() ? Status::Done : Status::Failed));
+    EXPECT_EQ(out.endTick, c.endTick);
+  }
 }

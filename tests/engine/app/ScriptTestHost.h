@@ -28,6 +28,7 @@ class FakeHost : public eng::ScriptHost {
   std::map<std::string, WorldPoint> world;
   std::string scene = "Menu";
   bool screenshotWorks = true;
+  std::map<std::string, std::string> probes;
 
   // A visible widget with this rect and text.
   void Show(const std::string& name, float x, float y, float w, float h, std::string text = "") {
@@ -37,6 +38,14 @@ class FakeHost : public eng::ScriptHost {
   void PointerDown(float x, float y) override { Note(fmt::format("down {:g},{:g}", x, y)); }
   void PointerMove(float x, float y) override { Note(fmt::format("move {:g},{:g}", x, y)); }
   void PointerUp(float x, float y) override { Note(fmt::format("up {:g},{:g}", x, y)); }
+  void KeyDown(int key) override { Note(fmt::format("key {}", key)); }
+  void Wheel(float x, float y, float notches) override { Note(fmt::format("wheel {:g},{:g} {:g}", x, y, notches)); }
+  bool Probe(const std::string& name, std::string& value) override {
+    auto it = probes.find(name);
+    if (it == probes.end()) return false;
+    value = it->second;
+    return true;
+  }
   bool FindWidget(const std::string& name, eng::WidgetProbe& out) override {
     auto it = widgets.find(name);
     if (it == widgets.end()) return false;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
+#include "engine/input/Keys.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
 namespace eng {
@@ -76,6 +77,27 @@ SDL_Event Key(SDL_Keycode sym, bool repeat = false) {
   return e;
 }
 
+SDL_Event Wheel(int y, bool flipped = false, uint32_t which = 0) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = y;
+  e.wheel.which = which;
+  e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+  return e;
+}
+
+TEST_F(SdlPlatformTest, WheelNotchesCountUpAwayFromThePlayer) {
+  auto ev = Feed({Wheel(1), Wheel(-2), Wheel(1, true), Wheel(0), Wheel(3, false, SDL_TOUCH_MOUSEID)});
+  std::vector<float> notches;
+  for (const PlatformEvent& e : ev) {
+    EXPECT_EQ(e.type, PlatformEvent::Wheel);
+    notches.push_back(e.wheel);
+  }
+  // A flipped ("natural") wheel reports the other way round; no movement, and wheels made
+  // from touches, are dropped.
+  EXPECT_EQ(notches, (std::vector<float>{1, -2, -1}));
+}
+
 TEST_F(SdlPlatformTest, OpensAnOffscreenGlWindow) {
   int w, h;
   platform.DrawableSize(w, h);
@@ -131,13 +153,15 @@ TEST_F(SdlPlatformTest, AppAndWindowEvents) {
        Window(SDL_WINDOWEVENT_MINIMIZED), Simple(SDL_APP_DIDENTERFOREGROUND),
        Window(SDL_WINDOWEVENT_RESTORED), Window(SDL_WINDOWEVENT_MINIMIZED), Window(SDL_WINDOWEVENT_RESTORED),
        Window(SDL_WINDOWEVENT_SIZE_CHANGED),  // size did not change: nothing
-       Key(SDLK_ESCAPE), Key(SDLK_a), Key(SDLK_a, true), Key(SDLK_AC_BACK), Key(SDLK_F1), Simple(SDL_QUIT)});
+       Key(SDLK_ESCAPE), Key(SDLK_a), Key(SDLK_a, true), Key(SDLK_AC_BACK), Key(SDLK_F1), Key(SDLK_LEFT), Key(SDLK_RIGHT), Key(SDLK_SPACE),
+       Key(SDLK_b), Simple(SDL_QUIT)});
   std::vector<std::pair<PlatformEvent::Type, int>> got;
   for (const PlatformEvent& e : ev) got.emplace_back(e.type, e.key);
   const std::vector<std::pair<PlatformEvent::Type, int>> want = {
       {PlatformEvent::Background, 0}, {PlatformEvent::Foreground, 0}, {PlatformEvent::Background, 0},
       {PlatformEvent::Foreground, 0}, {PlatformEvent::KeyDown, 27},   {PlatformEvent::KeyDown, 'a'},
-      {PlatformEvent::KeyDown, 27},   {PlatformEvent::Quit, 0}};
+      {PlatformEvent::KeyDown, 27},   {PlatformEvent::KeyDown, Keys::kLeft}, {PlatformEvent::KeyDown, Keys::kRight},
+      {PlatformEvent::KeyDown, ' '},  {PlatformEvent::KeyDown, 'b'},  {PlatformEvent::Quit, 0}};
   EXPECT_EQ(got, want);
 }
 

@@ -11,6 +11,7 @@
 #endif
 
 #include "engine/core/Log.h"
+#include "engine/input/Keys.h"
 
 namespace eng {
 namespace {
@@ -37,9 +38,26 @@ void KeepGlDriverLoaded() {
 }
 
 int KeyCode(SDL_Keycode sym) {
-  if (sym == SDLK_ESCAPE || sym == SDLK_AC_BACK) return 27;  // phone back button acts as escape
-  if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) return 13;
-  if (sym == SDLK_BACKSPACE) return 8;
+  switch (sym) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:  // a phone's back button acts as escape
+      return Keys::kEscape;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Keys::kEnter;
+    case SDLK_BACKSPACE:
+      return Keys::kBackspace;
+    case SDLK_LEFT:
+      return Keys::kLeft;
+    case SDLK_RIGHT:
+      return Keys::kRight;
+    case SDLK_UP:
+      return Keys::kUp;
+    case SDLK_DOWN:
+      return Keys::kDown;
+    default:
+      break;
+  }
   if (sym >= 32 && sym < 127) return static_cast<int>(sym);
   return 0;
 }
@@ -149,6 +167,10 @@ void SdlPlatform::DrawableSize(int& w, int& h) const {
   if (window_) SDL_GL_GetDrawableSize(window_, &w, &h);
 }
 
+void SdlPlatform::SetWindowSize(int w, int h) {
+  if (window_ && w > 0 && h > 0) SDL_SetWindowSize(window_, w, h);
+}
+
 const char* SdlPlatform::videoDriver() const {
   const char* d = SDL_GetCurrentVideoDriver();
   return d ? d : "";
@@ -244,6 +266,17 @@ void SdlPlatform::Translate(const SDL_Event& e, std::vector<PlatformEvent>& out)
       ev.pointerId = id;
       ev.touch = true;
       if (e.type == SDL_FINGERUP) fingers_.erase(e.tfinger.fingerId);
+      out.push_back(ev);
+      return;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID || e.wheel.y == 0) return;
+      int mx = 0, my = 0;
+      SDL_GetMouseState(&mx, &my);
+      ev.type = PlatformEvent::Wheel;
+      Scale(float(mx), float(my), ev.x, ev.y);
+      const int dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      ev.wheel = float(e.wheel.y * dir);
       out.push_back(ev);
       return;
     }

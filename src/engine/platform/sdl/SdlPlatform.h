@@ -33,6 +33,7 @@ class SdlPlatform final : public Platform {
   void PollEvents(std::vector<PlatformEvent>& out) override;
   void SwapBuffers() override;
   void DrawableSize(int& w, int& h) const override;
+  void SetWindowSize(int w, int h) override;
   double Now() const override { return MonotonicSeconds(); }
   const char* videoDriver() const override;
 
