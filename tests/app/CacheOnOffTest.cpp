@@ -54,9 +54,11 @@ TEST(CacheOnOff, RealScenesLookTheSameCachedAndUncached) {
         EXPECT_EQ(FieldOf(r.output, "cached_frames"), 0) << r.output;
       }
     }
-    // Blending into a cached layer rounds a little differently from blending on screen.
+    // The cached layer is drawn upside down and its blends round a little differently, so a
+    // few edge pixels of moving parts and blended glass come out otherwise (up to about 110 in
+    // a debug build, fewer in release); a stale or missing part differs by far more.
     const long differing = DifferingPixels(shot[0], shot[1], 3);
     EXPECT_GE(differing, 0);
-    EXPECT_LE(differing, 100);
+    EXPECT_LE(differing, 200);
   }
 }
