@@ -80,9 +80,10 @@ TEST(WindowCache, TheStillPictureIsUsedInAnX11WindowAsOffscreen) {
     const std::string shot = dir + "/" + c.name + ".png";
     const std::string env = "SDL_AUDIODRIVER=dummy ENGINE_RENDER_CACHE=1 DISPLAY=" + x.display() + " " + c.env;
     auto r = RunGame(run + dir + "/" + c.name + " --screenshot " + shot, env);
-    // A server under load may refuse the first connections; again after a moment.
-    for (int retry = 1; retry <= 3 && r.output.find("no display available") != std::string::npos; ++retry) {
-      usleep(1000000);
+    // A server under load (a sanitizer build beside a full test run) may refuse connections for
+    // a while; again, waiting a little longer each time.
+    for (int retry = 1; retry <= 8 && r.output.find("no display available") != std::string::npos; ++retry) {
+      usleep(static_cast<useconds_t>(retry) * 1000000);
       r = RunGame(run + dir + "/" + c.name + std::to_string(retry) + " --screenshot " + shot, env);
     }
     ASSERT_EQ(r.exitCode, 0) << r.output;
