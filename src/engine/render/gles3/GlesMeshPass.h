@@ -1,10 +1,12 @@
 #pragma once
 // The 3D pass: meshes, per-frame dynamic geometry and world-canvas quads, lit with one
 // directional light and ambient (per vertex: the meshes carry face normals, so faces come out
-// flat). Opaque draws go front to back with depth writes; Alpha and Additive draws follow,
-// back to front, without depth writes. Meshes whose bounds lie wholly outside the camera's
-// frustum are skipped. Opaque meshes that stood still since the last frame can come from the
-// still layer (see GlesStillLayer).
+// flat). Opaque draws go front to back (in the order last sorted, until the camera has moved
+// or turned a little) with depth writes; Alpha and Additive draws follow, back to front,
+// without depth writes. Moving and blended meshes whose bounds lie wholly outside the camera's
+// frustum are skipped; still opaque ones are tested against a wider view at each new sort, so
+// their list stays as it is meanwhile. Opaque meshes that stood still since the last frame can
+// come from the still layer (see GlesStillLayer).
 //
 // Draws that stand still are put into world space and lit once, and stay in the vertex
 // buffer: together they are drawn in a few calls (a run of draws that share a blend mode is one
