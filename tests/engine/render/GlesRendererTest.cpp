@@ -398,6 +398,23 @@ TEST_F(GlesRenderer, WorldCanvasShowsItsUiUprightAndRedrawsOnlyOnChange) {
   EXPECT_GT(s.at(rx, ry).b, 250);
 }
 
+// A canvas redrawn every frame beside a screen UI: each batch keeps buffers of its own, so a
+// frame sends the canvas's one changed rect, not both batches over each other.
+TEST_F(GlesRenderer, CanvasAndScreenUiEachSendOnlyWhatChanged) {
+  auto frame = [](const Color& corner) {
+    FrameData f = CanvasFrame(corner);
+    for (int i = 0; i < 30; ++i) AddRect(f.screenUI, 10.f + 20.f * float(i % 10), 10.f + 20.f * float(i / 10), 16, 16,
+                                         Color(0.2f, 0.3f, 0.4f));
+    return f;
+  };
+  Draw(frame(Color(1, 0, 0)));
+  Draw(frame(Color(0, 0, 1)));
+  const Shot s = Draw(frame(Color(1, 0, 0)));
+  auto [rx, ry] = Project(frame(Color(1, 0, 0)).camera, Vec3(-0.5f, 0.5f, 0));
+  EXPECT_GT(s.at(rx, ry).r, 250) << "the canvas shows this frame's corner";
+  EXPECT_LE(renderer().lastFrameStats().uploadBytes, 2 * 4 * sizeof(UIVertex));
+}
+
 TEST_F(GlesRenderer, WorldCanvasTurnedAwayStillShowsItsPictureFromBehind) {
   // Turned half a turn about its horizontal axis: seen from behind, upside down.
   FrameData f = CanvasFrame(Color(1, 0, 0));

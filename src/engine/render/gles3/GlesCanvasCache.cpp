@@ -78,7 +78,7 @@ void GlesCanvasCache::Update(const std::vector<WorldCanvasDraw>& canvases, GlesU
       const Color& bg = c.background;
       glClearColor(bg.r * bg.a, bg.g * bg.a, bg.b * bg.a, bg.a);
       glClear(GL_COLOR_BUFFER_BIT);
-      ui.Draw(c.batch, w, h, textures);
+      ui.Draw(c.batch, w, h, textures, GlesUiPass::Part::All, false, c.key);
       t.batch = c.batch;
       t.background = c.background;
       t.drawn = true;

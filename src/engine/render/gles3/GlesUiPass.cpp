@@ -110,13 +110,7 @@ bool GlesUiPass::Create(std::string& err) {
     }
   }
 
-  glGenVertexArrays(1, &vao_);
-  glGenBuffers(1, &vbo_);
-  glGenBuffers(1, &ibo_);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-  BindVertexLayout();
+  MakeBuffers(screen_);
 
   glGenVertexArrays(1, &bgVao_);
   glGenBuffers(1, &bgVbo_);
@@ -128,6 +122,39 @@ bool GlesUiPass::Create(std::string& err) {
   glBindVertexArray(0);
   bgValid_ = false;
   return true;
+}
+
+bool GlesUiPass::MakeBuffers(Buffers& b) {
+  glGenVertexArrays(1, &b.vao);
+  glGenBuffers(1, &b.vbo);
+  glGenBuffers(1, &b.ibo);
+  glBindVertexArray(b.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, b.ibo);
+  BindVertexLayout();
+  return b.vao != 0;
+}
+
+void GlesUiPass::ReleaseBuffers(Buffers& b) {
+  GLuint buffers[] = {b.vbo, b.ibo};
+  glDeleteBuffers(2, buffers);
+  glDeleteVertexArrays(1, &b.vao);
+  b = Buffers{};
+}
+
+void GlesUiPass::BeginFrame() {
+  ++frame_;
+  screen_.uploaded = nullptr;
+  for (auto it = canvasBuffers_.begin(); it != canvasBuffers_.end();) {
+    it->second.uploaded = nullptr;
+    // A canvas not drawn for a while (gone with its scene) lets its buffers go.
+    if (it->second.usedFrame + 600 < frame_) {
+      ReleaseBuffers(it->second);
+      it = canvasBuffers_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 void GlesUiPass::BindVertexLayout() {
@@ -146,15 +173,12 @@ void GlesUiPass::BindVertexLayout() {
 
 void GlesUiPass::Release() {
   for (GlProgram& p : programs_) p.Release();
-  GLuint buffers[] = {vbo_, ibo_, bgVbo_};
-  glDeleteBuffers(3, buffers);
-  GLuint arrays[] = {vao_, bgVao_};
-  glDeleteVertexArrays(2, arrays);
-  vao_ = vbo_ = ibo_ = bgVao_ = bgVbo_ = 0;
-  vboCapacity_ = iboCapacity_ = 0;
-  vboHolds_.clear();
-  iboHolds_.clear();
-  uploadedBatch_ = nullptr;
+  ReleaseBuffers(screen_);
+  for (auto& [key, b] : canvasBuffers_) ReleaseBuffers(b);
+  canvasBuffers_.clear();
+  glDeleteBuffers(1, &bgVbo_);
+  glDeleteVertexArrays(1, &bgVao_);
+  bgVao_ = bgVbo_ = 0;
   bgValid_ = false;
 }
 
@@ -324,7 +348,7 @@ GlesUiPass::Layers GlesUiPass::Prepare(const UIBatch& batch, int viewW, int view
 }
 
 void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures, Part part,
-                      bool upsideDown) {
+                      bool upsideDown, uint64_t source) {
   if (!ready() || batch.cmds.empty() || batch.indices.empty() || batch.vertices.empty()) return;
   const uint32_t maxIndex = *std::max_element(batch.indices.begin(), batch.indices.end());
   if (maxIndex >= batch.vertices.size()) {
@@ -337,14 +361,20 @@ void GlesUiPass::Draw(const UIBatch& batch, int viewW, int viewH, const TextureL
   const float th = float(batch.targetH > 0 ? batch.targetH : viewH);
   const float sx = float(viewW) / tw, sy = float(viewH) / th;
 
-  glBindVertexArray(vao_);
-  // Once a frame per batch, and then only what changed since the buffers were last filled.
-  if (&batch != uploadedBatch_) {
-    glupload::Changed(vbo_, GL_ARRAY_BUFFER, batch.vertices.data(), batch.vertices.size() * sizeof(UIVertex),
-                      vboCapacity_, vboHolds_, 16 * 1024);
-    glupload::Changed(ibo_, GL_ELEMENT_ARRAY_BUFFER, batch.indices.data(), batch.indices.size() * sizeof(uint32_t),
-                      iboCapacity_, iboHolds_, 16 * 1024);
-    uploadedBatch_ = &batch;
+  Buffers* own = &screen_;
+  if (source != 0) {
+    own = &canvasBuffers_[source];
+    if (!own->vao && !MakeBuffers(*own)) return;
+  }
+  own->usedFrame = frame_;
+  glBindVertexArray(own->vao);
+  // Once a frame per batch, and then only what changed since its buffers were last filled.
+  if (&batch != own->uploaded) {
+    glupload::Changed(own->vbo, GL_ARRAY_BUFFER, batch.vertices.data(), batch.vertices.size() * sizeof(UIVertex),
+                      own->vboCapacity, own->vboHolds, 16 * 1024);
+    glupload::Changed(own->ibo, GL_ELEMENT_ARRAY_BUFFER, batch.indices.data(),
+                      batch.indices.size() * sizeof(uint32_t), own->iboCapacity, own->iboHolds, 16 * 1024);
+    own->uploaded = &batch;
   }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/FrameData.h"
@@ -48,8 +49,10 @@ class GlesUiPass {
   // Draws the batch over the bound framebuffer, whose viewport is viewW x viewH pixels;
   // batch coordinates are scaled from targetW x targetH when the two differ. Part other than
   // All uses the marks of the last Prepare of this batch; upsideDown flips y (still layer).
+  // source tells batches apart that are drawn every frame (0: the screen's; a world canvas's
+  // key): each keeps buffers of its own, so one frame sends each only what changed in it.
   void Draw(const UIBatch& batch, int viewW, int viewH, const TextureLookup& textures, Part part = Part::All,
-            bool upsideDown = false);
+            bool upsideDown = false, uint64_t source = 0);
   // Fills the viewport with a vertical gradient, without blending; behindDepth only fills
   // pixels whose depth is still the cleared far plane.
   void DrawGradient(const Color& top, const Color& bottom, bool behindDepth = false, bool upsideDown = false);
@@ -57,7 +60,7 @@ class GlesUiPass {
   // the last Prepare's overlay widgets are (the overlay layer).
   void DrawOverlay(GLuint texture, int viewW, int viewH);
   // Call once per frame before the first Draw: batches may have changed since the last one.
-  void BeginFrame() { uploadedBatch_ = nullptr; }
+  void BeginFrame();
 
  private:
   // Program variants: bit 0 samples a texture, bit 1 tests shapes.
@@ -87,11 +90,20 @@ class GlesUiPass {
   GlProgram programs_[kVariants];
   GLint uScale_[kVariants] = {-1, -1, -1, -1}, uOffset_[kVariants] = {-1, -1, -1, -1};
   GLint uZ_[kVariants] = {-1, -1, -1, -1};
-  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
-  size_t vboCapacity_ = 0, iboCapacity_ = 0;
-  // What the vertex and index buffers hold, and the batch they were filled from this frame.
-  std::vector<uint8_t> vboHolds_, iboHolds_;
-  const UIBatch* uploadedBatch_ = nullptr;
+  // A batch's vertex and index buffers, what they hold, and the batch they were filled from
+  // this frame.
+  struct Buffers {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    size_t vboCapacity = 0, iboCapacity = 0;
+    std::vector<uint8_t> vboHolds, iboHolds;
+    const UIBatch* uploaded = nullptr;
+    uint64_t usedFrame = 0;
+  };
+  bool MakeBuffers(Buffers& b);
+  static void ReleaseBuffers(Buffers& b);
+  Buffers screen_;
+  std::unordered_map<uint64_t, Buffers> canvasBuffers_;  // by canvas key
+  uint64_t frame_ = 0;
   GLuint bgVao_ = 0, bgVbo_ = 0;
   Color bgTop_, bgBottom_;
   bool bgValid_ = false;
