@@ -3,6 +3,7 @@
 // 540 x 960 screen, text measured without fonts, an empty scene to leave to) for benchmarks of a
 // scene's build and its logic frames.
 #include <benchmark/benchmark.h>
+#include "BenchSceneBuild.h"
 
 #include <string>
 
@@ -65,14 +66,7 @@ struct BonusStage {
   }
   // The scene from its build to the end of its first frame, then back to an empty one untimed.
   void BuildLoop(benchmark::State& state) {
-    for (auto _ : state) {
-      w.LoadScene(scene);
-      w.Step(kFrame);
-      state.PauseTiming();
-      w.LoadScene(0);
-      w.Step(kFrame);
-      state.ResumeTiming();
-    }
+    TimeSceneBuild(w, scene, state);
   }
 };
 

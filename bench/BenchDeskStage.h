@@ -2,6 +2,7 @@
 // A headless game for the bonus benchmarks that start at the desk: the core from start-up to the desk, then PLAY on a
 // bonus level; pointer events in pixels of a 540 x 960 screen.
 #include <benchmark/benchmark.h>
+#include "BenchSceneBuild.h"
 
 #include <string>
 
@@ -83,15 +84,9 @@ void MeasureBuild(benchmark::State& state, int level, Scenes scene, void (*build
   DeskStage s(level);
   s.w.RegisterScene(0, "Empty", [](eng::World&) {});
   s.w.RegisterScene(static_cast<int>(scene), std::string(SceneName(scene)), build);
-  for (auto _ : state) {
-    s.w.LoadScene(static_cast<int>(scene));
-    s.w.Step(DeskStage::kFrame);
-    state.PauseTiming();
+  TimeSceneBuild(s.w, static_cast<int>(scene), state, [&] {
     if (!loaded()) state.SkipWithError("the scene did not load");
-    s.w.LoadScene(0);
-    s.w.Step(DeskStage::kFrame);
-    state.ResumeTiming();
-  }
+  });
 }
 
 }  // namespace tt::bench

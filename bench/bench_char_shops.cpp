@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BenchAllocs.h"
+#include "BenchSceneBuild.h"
 #include "core/GamePrefs.h"
 #include "core/Scenes.h"
 #include "engine/core/Log.h"
@@ -49,14 +50,7 @@ struct Stage {
 void BM_BuildCharShops(benchmark::State& state) {
   Stage s;
   const int scene = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    s.w.LoadScene(scene);
-    s.w.Step(1.0 / 60);
-    state.PauseTiming();
-    s.w.LoadScene(0);
-    s.w.Step(1.0 / 60);
-    state.ResumeTiming();
-  }
+  bench::TimeSceneBuild(s.w, scene, state);
   state.SetLabel(std::string(kSceneNames[static_cast<size_t>(scene)]));
 }
 BENCHMARK(BM_BuildCharShops)->Arg(kChars)->Arg(kBling)->Unit(benchmark::kMillisecond);

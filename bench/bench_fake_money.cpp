@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchAllocs.h"
+#include "BenchSceneBuild.h"
 #include "BenchBonusStage.h"
 #include "bonus/fake_money/FakeMoneyChanger.h"
 #include "bonus/fake_money/FakeMoneyManager.h"
@@ -24,15 +25,7 @@ struct Stage : bench::BonusStage {
 void BM_BuildFakeMoney(benchmark::State& state) {
   Stage s;
   size_t objects = 0;
-  for (auto _ : state) {
-    s.w.LoadScene(kScene);
-    s.w.Step(kFrame);
-    state.PauseTiming();
-    objects = s.w.objectCount();
-    s.w.LoadScene(0);
-    s.w.Step(kFrame);
-    state.ResumeTiming();
-  }
+  bench::TimeSceneBuild(s.w, kScene, state, [&] { objects = s.w.objectCount(); });
   state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_BuildFakeMoney)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchAllocs.h"
+#include "BenchSceneBuild.h"
 #include "bonus/info_theft/OfficeManager.h"
 #include "core/GamePrefs.h"
 #include "core/UIManager.h"
@@ -67,15 +68,9 @@ void BM_BuildInfoTheft(benchmark::State& state) {
   Stage s;
   s.w.RegisterScene(0, "Empty", [](World&) {});
   s.w.RegisterScene(6, "InfoTheft", tt::BuildInfoTheftScene);
-  for (auto _ : state) {
-    s.w.LoadScene(6);
-    s.w.Step(kFrame);
-    state.PauseTiming();
+  tt::bench::TimeSceneBuild(s.w, 6, state, [&state] {
     if (!tt::OfficeManager::officeManager) state.SkipWithError("the scene did not load");
-    s.w.LoadScene(0);
-    s.w.Step(kFrame);
-    state.ResumeTiming();
-  }
+  });
 }
 BENCHMARK(BM_BuildInfoTheft)->Unit(benchmark::kMillisecond);
 

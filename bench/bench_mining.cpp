@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchAllocs.h"
+#include "BenchSceneBuild.h"
 #include "core/GamePrefs.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -33,14 +34,7 @@ struct Farm {
 
 void BM_BuildMiningFarm(benchmark::State& state) {
   Farm f(static_cast<int>(state.range(0)));
-  for (auto _ : state) {
-    f.w.LoadScene(11);
-    f.w.Step(1.0 / 60);
-    state.PauseTiming();
-    f.w.LoadScene(0);
-    f.w.Step(1.0 / 60);
-    state.ResumeTiming();
-  }
+  bench::TimeSceneBuild(f.w, 11, state);
 }
 BENCHMARK(BM_BuildMiningFarm)->Arg(0)->Arg(21)->Unit(benchmark::kMillisecond);
 

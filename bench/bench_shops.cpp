@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchAllocs.h"
+#include "BenchSceneBuild.h"
 #include "core/GamePrefs.h"
 #include "core/Scenes.h"
 #include "engine/core/Log.h"
@@ -41,14 +42,7 @@ struct ShopStage {
 void BM_BuildShop(benchmark::State& state) {
   ShopStage s;
   const int scene = static_cast<int>(state.range(0));
-  for (auto _ : state) {
-    s.w.LoadScene(scene);
-    s.w.Step(1.0 / 60);
-    state.PauseTiming();
-    s.w.LoadScene(0);
-    s.w.Step(1.0 / 60);
-    state.ResumeTiming();
-  }
+  bench::TimeSceneBuild(s.w, scene, state);
   state.SetLabel(std::string(kSceneNames[static_cast<size_t>(scene)]));
 }
 BENCHMARK(BM_BuildShop)->Arg(3)->Arg(4)->Arg(5)->Arg(10)->Arg(13)->Unit(benchmark::kMillisecond);

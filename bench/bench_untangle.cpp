@@ -7,6 +7,7 @@
 #include <string>
 
 #include "BenchAllocs.h"
+#include "BenchSceneBuild.h"
 #include "bonus/untangle/Rope.h"
 #include "bonus/untangle/ShineCylinder.h"
 #include "bonus/untangle/TangleManager.h"
@@ -58,14 +59,7 @@ eng::Vec3 DragPoint(size_t f) {
 
 void BM_BuildUntangle(benchmark::State& state) {
   Stage s;
-  for (auto _ : state) {
-    s.w.LoadScene(kScene);
-    s.w.Step(kFrame);
-    state.PauseTiming();
-    s.w.LoadScene(0);
-    s.w.Step(kFrame);
-    state.ResumeTiming();
-  }
+  bench::TimeSceneBuild(s.w, kScene, state);
 }
 BENCHMARK(BM_BuildUntangle)->Unit(benchmark::kMillisecond);
 

@@ -5,16 +5,7 @@
 
 namespace tt {
 
-UIFakeMoney::UIFakeMoney() {
-  rules.divisor = 5;
-  rules.onSuccess = BonusRules::Menu::Delayed;
-  rules.onFailure = BonusRules::Menu::Delayed;
-  rules.successText = "SUCCESS!";
-  rules.failureText = "FAILED!";
-  rules.successHaptic = true;
-  rules.paidDelay = 2.f;
-  rules.unpaidDelay = 0.5f;
-}
+UIFakeMoney::UIFakeMoney() { rules = BonusRules::DelayedMenu(); }
 
 std::string UIFakeMoney::ScoreLine(int k) { return std::to_string(k) + "/" + std::to_string(kOutOf); }
 

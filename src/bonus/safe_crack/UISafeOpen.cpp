@@ -6,16 +6,7 @@
 
 namespace tt {
 
-UISafeOpen::UISafeOpen() {
-  rules.divisor = 5;
-  rules.onSuccess = BonusRules::Menu::Delayed;
-  rules.onFailure = BonusRules::Menu::Delayed;
-  rules.successText = "SUCCESS!";
-  rules.failureText = "FAILED!";
-  rules.successHaptic = true;
-  rules.paidDelay = 2.f;
-  rules.unpaidDelay = 0.5f;
-}
+UISafeOpen::UISafeOpen() { rules = BonusRules::DelayedMenu(); }
 
 void UISafeOpen::Start() {
   BonusController::Start();

@@ -28,6 +28,15 @@ struct BonusRules {
   bool skipButton = false;      // a skip-for-a-video button, shown 5 s after the scene opens
   bool killTweensOnContinue = false;
 
+  // The row of the games whose end menu and banner come together 2 s after a decision, with a
+  // haptic on a win (the start-by-camera games).
+  static constexpr BonusRules DelayedMenu() {
+    BonusRules r;
+    r.onSuccess = r.onFailure = Menu::Delayed;
+    r.successHaptic = true;
+    return r;
+  }
+
   static constexpr int64_t kRewardCap = 250000;
   static constexpr float kSkipDelay = 5.f;
   static constexpr float kMenuDelay = 2.f;
