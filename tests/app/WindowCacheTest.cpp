@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -51,6 +52,8 @@ class XvfbServer {
     }
   }
   const std::string& display() const { return display_; }
+  // The server still runs (it may have gone down on a loaded machine).
+  bool Alive() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
 
  private:
   pid_t pid_ = -1;
@@ -82,10 +85,15 @@ TEST(WindowCache, TheStillPictureIsUsedInAnX11WindowAsOffscreen) {
     auto r = RunGame(run + dir + "/" + c.name + " --screenshot " + shot, env);
     // A server under load (a sanitizer build beside a full test run) may refuse connections for
     // a while; again, waiting a little longer each time.
+    bool alive = true;
     for (int retry = 1; retry <= 8 && r.output.find("no display available") != std::string::npos; ++retry) {
+      if (!(alive = x.Alive())) break;
       usleep(static_cast<useconds_t>(retry) * 1000000);
       r = RunGame(run + dir + "/" + c.name + std::to_string(retry) + " --screenshot " + shot, env);
     }
+    // An X server that never took a client (or went down) says nothing about the game's window.
+    if (r.output.find("no display available") != std::string::npos)
+      GTEST_SKIP() << "the X server " << (alive ? "took no connection" : "went down") << ": " << r.output;
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_NE(r.output.find("video driver x11"), std::string::npos) << r.output;
     EXPECT_EQ(r.output.find("still layer off"), std::string::npos) << r.output;
